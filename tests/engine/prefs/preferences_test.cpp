@@ -1,0 +1,287 @@
+#include "engine/prefs/preferences.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <climits>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Contents(const fs::path& path) {
+  std::ostringstream text;
+  text << std::ifstream(path, std::ios::binary).rdbuf();
+  return text.str();
+}
+
+/// While it lives, no file of this process can be written past `bytes`.
+class FullDisk {
+ public:
+  explicit FullDisk(rlim_t bytes = 0) : handler(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit full{bytes, before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, handler);
+  }
+
+ private:
+  rlimit before{};
+  void (*handler)(int);
+};
+
+class PreferencesTest : public testing::Test {
+ protected:
+  PreferencesTest() {
+    fs::remove_all(dir);
+    SetLogListener([this](LogLevel level, std::string_view line) {
+      if (level != LogLevel::Info) complaints.emplace_back(line);
+    });
+  }
+  ~PreferencesTest() override {
+    SetLogListener({});
+    fs::remove_all(dir);
+  }
+
+  /// Plays `game` in a child process, which is then killed with the store still open.
+  void PlayAndKill(const std::function<void(Preferences&)>& game) {
+    const pid_t child = fork();
+    if (child == 0) {
+      Preferences prefs(dir);
+      game(prefs);
+      raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+  }
+
+  void RunSql(const char* sql) {
+    sqlite3* connection = nullptr;
+    sqlite3_open(save.c_str(), &connection);
+    EXPECT_EQ(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(connection);
+  }
+
+  static std::string Refusal(const fs::path& saveDir) {
+    try {
+      const Preferences prefs(saveDir);
+    } catch (const std::runtime_error& error) {
+      return error.what();
+    }
+    return "";
+  }
+
+  const fs::path dir = fs::temp_directory_path() / ("formicary-prefs-" + std::to_string(getpid()));
+  const fs::path save = dir / "prefs.db";
+  std::vector<std::string> complaints;
+};
+
+TEST_F(PreferencesTest, ValuesAndDeletionsSurviveARestart) {
+  const std::string oddKey = "'); DROP TABLE prefs; --";
+  const std::string oddText("12\0\xff", 4);
+  {
+    Preferences prefs(dir);
+    prefs.SetInt(oddKey, INT_MIN);
+    prefs.SetFloat("float", 2);
+    prefs.SetString("text", oddText);
+    prefs.SetString("", {});
+    prefs.SetInt("gone", 1);
+    prefs.SetInt("back", 1);
+    prefs.Commit();
+    prefs.DeleteKey("gone");
+    prefs.DeleteKey("back");
+    prefs.SetInt("back", 2);
+  }
+  const Preferences prefs(dir);
+  EXPECT_EQ(prefs.GetInt(oddKey), INT_MIN);
+  EXPECT_EQ(prefs.GetFloat("float"), 2);
+  EXPECT_EQ(prefs.GetString("text"), oddText);
+  EXPECT_EQ(prefs.GetString("", "absent"), "");
+  EXPECT_FALSE(prefs.HasKey("gone"));
+  EXPECT_EQ(prefs.GetInt("back"), 2);
+  EXPECT_TRUE(complaints.empty());
+}
+
+TEST_F(PreferencesTest, ValuesOfTheWrongTypeReadAsAbsent) {
+  Preferences{dir}.SetInt("int", 3);
+  RunSql(
+      "INSERT INTO prefs VALUES ('text', '5'), ('real', 5.0), ('big', 2147483648), ('blob', x'05'), ('null', NULL),"
+      "('huge', 1e300), (NULL, 1)");
+  const Preferences prefs(dir);
+  for (const char* key : {"text", "real", "big", "blob", "null"}) EXPECT_EQ(prefs.GetInt(key, -1), -1) << key;
+  for (const char* key : {"int", "text", "huge"}) EXPECT_EQ(prefs.GetFloat(key, -1), -1) << key;
+  for (const char* key : {"int", "blob"}) EXPECT_EQ(prefs.GetString(key, "absent"), "absent") << key;
+  EXPECT_FALSE(prefs.HasKey("big"));
+  EXPECT_EQ(prefs.GetInt("int"), 3);
+}
+
+TEST_F(PreferencesTest, AFlushNeverCommitsHalfAFrame) {
+  PlayAndKill([](Preferences& prefs) {
+    prefs.SetInt("gems", 10);
+    prefs.Commit();
+    prefs.SetInt("gems", 0);
+    prefs.Flush();
+  });
+  EXPECT_EQ(Preferences(dir).GetInt("gems"), 10);
+}
+
+TEST_F(PreferencesTest, AKillAtAnyMomentLeavesWholeFrames) {
+  constexpr int kKills = 30;
+  int reached = 0;
+  for (int round = 0; round < kKills; ++round) {
+    std::array<int, 2> playing{};
+    ASSERT_EQ(pipe(playing.data()), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+      Preferences prefs(dir);
+      for (int step = prefs.GetInt("step") + 1;; ++step) {
+        prefs.SetInt("gems", -step);
+        prefs.SetString("bulk", std::string(step % 7 * 1500, 'x'));
+        if (step % 50 == 0) prefs.Flush();
+        prefs.SetInt("step", step);
+        prefs.Commit();
+        if (playing[1] >= 0) close(std::exchange(playing[1], -1));
+      }
+    }
+    close(playing[1]);
+    // Even rounds strike during the start, odd ones during play.
+    char none = 0;
+    const bool hasPlayed = round % 2 == 1 && read(playing[0], &none, 1) == 0;
+    usleep(round * 300);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    close(playing[0]);
+
+    const Preferences prefs(dir);
+    EXPECT_GE(prefs.GetInt("step"), reached + (hasPlayed ? 1 : 0));
+    reached = prefs.GetInt("step");
+    EXPECT_EQ(prefs.GetInt("gems"), -reached);
+    EXPECT_EQ(prefs.GetString("bulk").size(), reached % 7 * 1500U);
+  }
+  EXPECT_TRUE(complaints.empty());
+}
+
+TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheLastGoodStartTakesOver) {
+  struct Case {
+    const char* name;
+    bool leavesLog;
+    std::function<void()> damage;
+  };
+  const std::vector<Case> cases = {
+      {"emptied", false, [&] { fs::resize_file(save, 0); }},
+      {"halved", false, [&] { fs::resize_file(save, fs::file_size(save) / 2); }},
+      {"one byte short", false, [&] { fs::resize_file(save, fs::file_size(save) - 1); }},
+      {"overwritten", false, [&] { std::ofstream(save) << std::string(9000, 'z'); }},
+      {"another table", false, [&] { RunSql("DROP TABLE prefs; CREATE TABLE prefs(a)"); }},
+      {"emptied beside its log", true, [&] { fs::resize_file(save, 0); }},
+      {"halved beside its log", true, [&] { fs::resize_file(save, fs::file_size(save) / 2); }},
+      {"overwritten beside its log", true, [&] { std::ofstream(save) << std::string(9000, 'z'); }},
+  };
+  int number = 0;
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.name);
+    Preferences{dir}.SetInt("gems", ++number);
+    const auto play = [](Preferences& prefs) {
+      prefs.SetInt("gems", 1000);
+      prefs.Commit();
+    };
+    if (one.leavesLog) {
+      PlayAndKill(play);
+    } else {
+      Preferences prefs(dir);
+      play(prefs);
+    }
+    one.damage();
+    const std::string damaged = Contents(save);
+    complaints.clear();
+
+    EXPECT_EQ(Preferences(dir).GetInt("gems"), number);
+    EXPECT_EQ(Preferences(dir).GetInt("gems"), number);
+    const fs::path aside = dir / fmt::format("prefs.damaged-{}.db", number);
+    EXPECT_TRUE(fs::exists(aside) && Contents(aside) == damaged);
+    EXPECT_EQ(complaints.size(), 1U);
+  }
+}
+
+TEST_F(PreferencesTest, ANewGameBeginsWhenNothingSoundIsLeft) {
+  Preferences{dir}.SetInt("gems", 5);
+  PlayAndKill([](Preferences& prefs) {
+    prefs.SetInt("gems", 6);
+    prefs.Commit();
+  });
+  fs::remove(save);
+  EXPECT_FALSE(Preferences(dir).HasKey("gems")) << "the old log was played into the new save";
+
+  std::ofstream(save) << "garbage";
+  std::ofstream(dir / "prefs.backup.db") << "garbage";
+  Preferences{dir}.SetInt("gems", 1);
+  EXPECT_EQ(Preferences(dir).GetInt("gems"), 1);
+  EXPECT_EQ(complaints.size(), 1U);
+}
+
+TEST_F(PreferencesTest, ASaveInUseIsRefused) {
+  {
+    const Preferences first(dir);
+    EXPECT_NE(Refusal(dir).find("already running"), std::string::npos);
+  }
+  EXPECT_EQ(Refusal(dir), "");
+}
+
+TEST_F(PreferencesTest, AFailedCommitKeepsItsChangesLogsOnceAndIsTriedAgain) {
+  PlayAndKill([this](Preferences& prefs) {
+    prefs.SetInt("gems", 10);
+    prefs.Commit();
+    {
+      const FullDisk full;
+      prefs.SetInt("gems", 0);
+      for (int frame = 0; frame <= 2 * (Preferences::kRetryFrames + 1); ++frame) prefs.Commit();
+    }
+    prefs.SetInt("complaints", static_cast<int>(complaints.size()));
+    prefs.SetInt("waited", prefs.Commit() ? 0 : 1);
+    for (int frame = 0; frame < Preferences::kRetryFrames; ++frame) prefs.Commit();
+  });
+  const Preferences prefs(dir);
+  EXPECT_EQ(prefs.GetInt("gems", -1), 0);
+  EXPECT_EQ(prefs.GetInt("complaints"), 1);
+  EXPECT_EQ(prefs.GetInt("waited"), 1);
+}
+
+TEST_F(PreferencesTest, AFullOrUnwritableFolderIsSaidClearlyAndLeavesTheSaveIntact) {
+  Preferences{dir}.SetInt("gems", 10);
+  EXPECT_NE(Refusal(save / "below a file").find("cannot be written"), std::string::npos);
+
+  std::string refusal;
+  {
+    const FullDisk full;
+    refusal = Refusal(dir);
+  }
+  EXPECT_NE(refusal.find("is full"), std::string::npos) << refusal;
+  {
+    std::optional<Preferences> prefs(dir);
+    const FullDisk nearlyFull(6000);
+    prefs->SetInt("gems", 0);
+    prefs->SetString("bulk", std::string(20000, 'x'));
+    prefs.reset();
+  }
+  EXPECT_EQ(complaints.size(), 1U);
+  EXPECT_EQ(Preferences(dir).GetInt("gems"), 10);
+  EXPECT_FALSE(fs::exists(dir / "prefs.damaged-1.db"));
+}
+
+}  // namespace
+}  // namespace engine
