@@ -1,0 +1,90 @@
+#include "host/ui/quad_batches.h"
+
+#include <algorithm>
+
+#include "host/ui/font.h"
+#include "host/ui/icon_cache.h"
+
+namespace host {
+namespace {
+
+using engine::Vec2;
+using engine::Vec4;
+
+// Bounds are the lowest and the highest pixel.
+Vec2 Low(Vec4 bounds) { return {bounds.x, bounds.y}; }
+Vec2 High(Vec4 bounds) { return {bounds.z, bounds.w}; }
+Vec4 Intersection(Vec4 a, Vec4 b) { return {glm::max(Low(a), Low(b)), glm::min(High(a), High(b))}; }
+Vec4 Union(Vec4 a, Vec4 b) { return {glm::min(Low(a), Low(b)), glm::max(High(a), High(b))}; }
+bool HasArea(Vec4 bounds) { return bounds.x < bounds.z && bounds.y < bounds.w; }
+
+Vec4 Bounds(const Quad& quad) {
+  const Vec2 middle(quad.place.x, quad.place.y);
+  const Vec4 axes = glm::abs(quad.axes);
+  const Vec2 reach = Vec2(axes.x, axes.y) * quad.place.z + Vec2(axes.z, axes.w) * quad.place.w;
+  return Intersection({middle - reach, middle + reach}, quad.clip);
+}
+
+}  // namespace
+
+QuadBatches::QuadBatches(const std::filesystem::path& shaderFolder)
+    : boxProgram(shaderFolder / "box"), iconProgram(shaderFolder / "icon"), glyphProgram(shaderFolder / "glyph") {}
+
+void QuadBatches::Clear() {
+  footprints.clear();
+  for (Layer& layer : layers) {
+    layer.boxes.clear();
+    layer.icons.clear();
+    layer.glyphs.clear();
+  }
+}
+
+void QuadBatches::Add(const BoxQuad& box) {
+  if (Layer* layer = LayerFor(Box, Bounds(box.quad))) layer->boxes.push_back(box);
+}
+
+void QuadBatches::Add(const IconQuad& icon) {
+  if (Layer* layer = LayerFor(Icon, Bounds(icon.quad))) layer->icons.push_back(icon);
+}
+
+void QuadBatches::Add(std::span<const GlyphQuad> text) {
+  if (text.empty()) return;
+  Vec4 bounds = Bounds(text.front().quad);
+  for (const GlyphQuad& glyph : text) bounds = Union(bounds, Bounds(glyph.quad));
+  if (Layer* layer = LayerFor(Glyph, bounds)) layer->glyphs.insert(layer->glyphs.end(), text.begin(), text.end());
+}
+
+QuadBatches::Layer* QuadBatches::LayerFor(Kind kind, Vec4 bounds) {
+  if (!HasArea(bounds)) return nullptr;
+  int highestBelow = 0;
+  for (const Footprint& other : footprints) {
+    if (other.batch > highestBelow && HasArea(Intersection(bounds, other.bounds))) highestBelow = other.batch;
+  }
+  const int layer = highestBelow / KindCount + (kind < highestBelow % KindCount ? 1 : 0);
+  footprints.push_back({bounds, layer * KindCount + kind});
+  if (layer >= std::ssize(layers)) layers.resize(layer + 1);
+  return &layers[layer];
+}
+
+void QuadBatches::Draw(Vec2 screenSize, const IconCache& icons, const Font& font, gl::DrawCount& count) {
+  const auto draw = [&](const gl::Program& program, const auto& quads) {
+    if (quads.empty()) return;
+    program.Use();
+    program.Set("screenSize", screenSize);
+    buffer.Draw(std::span(quads), count);
+  };
+
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  for (const Layer& layer : layers) {
+    draw(boxProgram, layer.boxes);
+    icons.Bind();
+    draw(iconProgram, layer.icons);
+    font.Bind();
+    draw(glyphProgram, layer.glyphs);
+  }
+}
+
+}  // namespace host

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <filesystem>
+#include <span>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "host/gl/draw_count.h"
+#include "host/gl/program.h"
+#include "host/gl/quad_buffer.h"
+#include "host/ui/quads.h"
+
+namespace host {
+
+class Font;
+class IconCache;
+
+/// Draws a frame's boxes, icons and letters in few calls, and as if one after the other.
+///
+/// The quads are sorted into layers, each of which draws all its boxes, then its icons, then its letters. A quad sinks
+/// to the lowest layer in which it still lies above whatever it overlaps, so the number of calls follows how deep the
+/// UI is piled, not how much of it there is.
+class QuadBatches {
+ public:
+  explicit QuadBatches(const std::filesystem::path& shaderFolder);
+
+  void Clear();
+  void Add(const BoxQuad& box);
+  void Add(const IconQuad& icon);
+  void Add(std::span<const GlyphQuad> text);
+
+  void Draw(engine::Vec2 screenSize, const IconCache& icons, const Font& font, gl::DrawCount& count);
+
+ private:
+  enum Kind { Box, Icon, Glyph, KindCount };
+
+  struct Layer {
+    std::vector<BoxQuad> boxes;
+    std::vector<IconQuad> icons;
+    std::vector<GlyphQuad> glyphs;
+  };
+
+  struct Footprint {
+    engine::Vec4 bounds;
+    int batch = 0;  ///< Its layer × KindCount + its kind.
+  };
+
+  /// Null when nothing of `bounds` is left to be seen.
+  Layer* LayerFor(Kind kind, engine::Vec4 bounds);
+
+  gl::Program boxProgram;
+  gl::Program iconProgram;
+  gl::Program glyphProgram;
+  gl::QuadBuffer buffer;
+  std::vector<Layer> layers;
+  std::vector<Footprint> footprints;
+};
+
+}  // namespace host

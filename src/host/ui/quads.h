@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+// What the shaders in content/shaders/ui/ read, field for field. Lengths are in the graphic's own units, measured from
+// the middle of the quad, unless they are said to be pixels.
+namespace host {
+
+struct Quad {
+  engine::Vec4 axes;   ///< The pixels that one unit along x, and one along y, cover.
+  engine::Vec4 place;  ///< The middle in pixels, and half the size.
+  engine::Vec4 clip;   ///< The lowest and the highest pixel that may be drawn.
+  engine::Vec4 color;
+  engine::Vec4 tone;  ///< Cosine and sine of the turn of hue, and the factors of saturation and brightness.
+};
+
+struct BoxQuad {
+  Quad quad;
+  engine::Vec4 borderColor;
+  engine::Vec4 shape;   ///< Half the size, the corners' radius and the border's width.
+  engine::Vec4 finish;  ///< The lip's height, how much the bottom is shaded, and the blur of the edge.
+  engine::Vec4 slide;   ///< Only what the box covers when it is moved by x and y is drawn: a fill with a round end.
+  engine::Vec4 cut;     ///< See Cut() in fragment.glsl.
+};
+
+struct IconQuad {
+  Quad quad;
+  engine::Vec4 picture;
+  engine::Vec4 cut;
+};
+
+struct GlyphQuad {
+  Quad quad;
+  engine::Vec4 picture;
+  engine::Vec4 edge;  ///< The field's value at the edge, and the length that the field's whole range spans.
+};
+
+}  // namespace host
