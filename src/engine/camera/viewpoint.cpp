@@ -1,0 +1,50 @@
+#include "engine/camera/viewpoint.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+/// A point at the eye, or behind it, has no place on the screen; it counts as this far in front.
+constexpr float kLeastDepth = 0.05F;
+
+// The clipping planes follow the eye, which keeps the depth buffer's precision at every zoom.
+constexpr float kNearShareOfHeight = 0.25F;
+constexpr float kFarBelowGround = 30;
+
+Vec2 AtLeastOnePixel(Vec2 screen) { return glm::max(screen, Vec2(1)); }
+
+}  // namespace
+
+Vec2 Viewpoint::ViewSize(float depth) const {
+  const Vec2 pixels = AtLeastOnePixel(screen);
+  const Vec2 unitsPerPixel = kStandardView / pixels;
+  return pixels * (std::max(unitsPerPixel.x, unitsPerPixel.y) * std::max(depth, kLeastDepth) / kStandardHeight);
+}
+
+Rect Viewpoint::VisibleArea(float y) const {
+  const Vec2 half = ViewSize(eye.y - y) / 2.0F;
+  return Rect::Between(Flat(eye) - half, Flat(eye) + half);
+}
+
+Vec3 Viewpoint::ScreenToWorld(Vec2 pixel, float depth) const {
+  const Vec2 offset = (pixel / AtLeastOnePixel(screen) - 0.5F) * ViewSize(depth);
+  return eye + Vec3(offset.x, -depth, offset.y);
+}
+
+Vec2 Viewpoint::WorldToScreen(Vec3 point) const {
+  return (Flat(point - eye) / ViewSize(eye.y - point.y) + 0.5F) * screen;
+}
+
+Mat4 Viewpoint::View() const { return glm::lookAtLH(eye, eye + kLookDirection, kForward); }
+
+Mat4 Viewpoint::Projection() const {
+  const float nearPlane = std::max(eye.y * kNearShareOfHeight, kLeastDepth);
+  const Vec2 half = ViewSize(nearPlane) / 2.0F;
+  return glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, std::max(eye.y, 0.0F) + kFarBelowGround);
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+/// The camera's geometry: an eye that looks down the y axis onto the plane y = 0, with +x to the right of the screen
+/// and +z up. The perspective is narrow, so the eye's height zooms while the picture stays nearly flat.
+///
+/// From `kStandardHeight` the view holds `kStandardView` on a screen of any shape: a tall screen shows more above and
+/// below it, a wide one more to its sides. Pixels and viewport points have their origin at the bottom left.
+struct Viewpoint {
+  static constexpr float kStandardHeight = 40;
+  static inline const Vec2 kStandardView{7.5F, 7.5F * 16 / 9};
+  static inline const Vec3 kLookDirection{0, -1, 0};
+
+  /// The width and height of the view at `depth` in front of the eye.
+  Vec2 ViewSize(float depth) const;
+
+  /// What the screen shows of the plane at height `y`, in x and z.
+  Rect VisibleArea(float y = 0) const;
+
+  Vec3 ScreenToWorld(Vec2 pixel, float depth) const;
+  Vec2 WorldToScreen(Vec3 point) const;
+
+  Mat4 View() const;
+  Mat4 Projection() const;  ///< Depth runs from -1 to 1.
+
+  Vec3 eye{0, kStandardHeight, 0};
+  Vec2 screen{1};  ///< Its size in pixels.
+};
+
+}  // namespace engine
