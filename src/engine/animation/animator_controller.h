@@ -2,7 +2,6 @@
 
 #include "engine/animation/motion_curve.h"
 #include "engine/animation/name_id.h"
-#include "engine/animation/part_pose.h"
 
 #include <cstddef>
 #include <optional>
@@ -32,8 +31,10 @@ struct AnimatorController {
   };
 
   struct PartTrack : Track {
+    enum class Channel { Position, Rotation, Scale, Active };
+
     PartId part{};
-    Vec3 PartPose::*channel = &PartPose::position;
+    Channel channel = Channel::Position;
   };
 
   struct ObjectProperty {

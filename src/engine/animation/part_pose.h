@@ -9,6 +9,7 @@ struct PartPose {
   Vec3 position{0};
   Vec3 rotation{0};  ///< Euler angles.
   Vec3 scale{1};
+  bool shown = true;
 
   Mat4 ToMatrix() const { return Compose(position, FromEuler(rotation), scale); }
   bool operator==(const PartPose&) const = default;

@@ -7,10 +7,34 @@ namespace engine {
 namespace {
 
 using Condition = AnimatorController::Condition;
+using PartTrack = AnimatorController::PartTrack;
 using Transition = AnimatorController::Transition;
 
 /// Transitions may interrupt one another without end; beyond this many the oldest state is dropped.
 constexpr std::size_t kMaxLayers = 4;
+
+void Apply(const PartTrack& track, float progress, PartPose& pose) {
+  const auto apply = [&](Vec3 value) { return Vec3(track.Apply(Vec4(value, 0), progress)); };
+  switch (track.channel) {
+    case PartTrack::Channel::Position:
+      pose.position = apply(pose.position);
+      break;
+    case PartTrack::Channel::Rotation:
+      pose.rotation = apply(pose.rotation);
+      break;
+    case PartTrack::Channel::Scale:
+      pose.scale = apply(pose.scale);
+      break;
+    case PartTrack::Channel::Active:
+      pose.shown = apply(Vec3(0)).x >= 0.5F;
+      break;
+  }
+}
+
+PartPose Mix(const PartPose& from, const PartPose& to, float share) {
+  return {glm::mix(from.position, to.position, share), glm::mix(from.rotation, to.rotation, share),
+          glm::mix(from.scale, to.scale, share), share < 0.5F ? from.shown : to.shown};
+}
 
 }  // namespace
 
@@ -50,16 +74,14 @@ bool StateMachine::Advance(float seconds) {
   return wasMoving;
 }
 
-PartPose StateMachine::SamplePart(PartId part) const {
+PartPose StateMachine::SamplePart(PartId part, bool shownAtRest) const {
   PartPose blend;
   for (const Layer& layer : layers) {
-    PartPose pose;
-    for (const auto& track : StateOf(layer).parts) {
-      if (track.part == part) pose.*track.channel = track.Apply(Vec4(pose.*track.channel, 0), Progress(layer));
+    PartPose pose{.shown = shownAtRest};
+    for (const PartTrack& track : StateOf(layer).parts) {
+      if (track.part == part) Apply(track, Progress(layer), pose);
     }
-    const float weight = glm::smoothstep(0.0F, 1.0F, layer.weight);
-    blend = {glm::mix(blend.position, pose.position, weight), glm::mix(blend.rotation, pose.rotation, weight),
-             glm::mix(blend.scale, pose.scale, weight)};
+    blend = Mix(blend, pose, glm::smoothstep(0.0F, 1.0F, layer.weight));
   }
   return blend;
 }

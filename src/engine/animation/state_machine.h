@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/animator_controller.h"
+#include "engine/animation/part_pose.h"
 
 #include <cstddef>
 #include <vector>
@@ -30,7 +31,7 @@ class StateMachine {
   /// Runs of the current state played so far. It keeps counting past 1, whether the state loops or holds its end.
   float NormalizedTime() const { return static_cast<float>(layers.back().time); }
 
-  PartPose SamplePart(PartId part) const;
+  PartPose SamplePart(PartId part, bool shownAtRest) const;
 
   /// One of the controller's object properties. A state without a track for it leaves it at `rest`.
   Vec4 SampleProperty(std::size_t property, Vec4 rest) const;
