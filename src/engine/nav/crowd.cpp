@@ -1,0 +1,77 @@
+#include "engine/nav/crowd.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+/// Models push each other while they are closer than this.
+constexpr float kSpacing = 0.6F;
+constexpr float kLongestOffset = 0.6F;
+/// The share of its offset that a model would give up if nobody pushed it.
+constexpr float kStandingPull = 0.25F;
+constexpr float kWalkingPull = 0.6F;
+constexpr float kEasingRate = 12;
+constexpr float kTopSpeed = 1.5F;
+/// A walker takes the side it is on; within this much of dead ahead it has not quite decided.
+constexpr float kUndecided = 0.05F;
+constexpr float kLeanLength = 0.02F;
+constexpr float kGoldenAngle = 2.39996F;
+constexpr float kNegligible = 0.0005F;
+
+bool IsWalking(const CrowdMember& member) { return member.velocity != Vec2(); }
+
+/// A slight lean of each member's own, so that two on the very same spot have a way to part.
+Vec2 Lean(std::size_t index) {
+  const float angle = kGoldenAngle * static_cast<float>(index);
+  return Vec2(std::cos(angle), std::sin(angle)) * kLeanLength;
+}
+
+float ShareOfTheWay(const CrowdMember& member, const CrowdMember& other) {
+  if (IsWalking(other) && !IsWalking(member)) return 0;
+  if (member.priority == other.priority) return 0.5F;
+  return member.priority > other.priority ? 1 : 0;
+}
+
+/// The way to give, for a member that is `apart` from another. A walker never lags or hurries.
+Vec2 Away(const CrowdMember& member, Vec2 apart) {
+  if (!IsWalking(member)) return apart / std::max(glm::length(apart), kNegligible);
+  const Vec2 side = Flat(Direction({member.velocity.y, 0, -member.velocity.x}));
+  return side * glm::clamp(glm::dot(apart, side) / kUndecided, -1.0F, 1.0F);
+}
+
+void Ease(std::span<CrowdMember> crowd, std::size_t index, NavMesh& mesh, float seconds) {
+  CrowdMember& member = crowd[index];
+  const Vec2 shown = member.body.position + member.offset;
+  Vec2 push;
+  float pushers = 0;
+  for (std::size_t other = 0; other < crowd.size(); ++other) {
+    const Vec2 apart = shown - crowd[other].body.position - crowd[other].offset;
+    if (glm::dot(apart, apart) >= kSpacing * kSpacing || other == index) continue;
+    const float share = ShareOfTheWay(member, crowd[other]);
+    if (share == 0) continue;
+    push += Away(member, apart + Lean(index) - Lean(other)) * (kSpacing - glm::length(apart)) * share;
+    pushers += share;
+  }
+  if (pushers == 0 && glm::length(member.offset) < kNegligible) {
+    member.offset = {};
+    return;
+  }
+
+  const float pull = IsWalking(member) ? kWalkingPull : kStandingPull;
+  Vec2 wanted = ClampLength(member.offset * (1 - pull) + push, kLongestOffset);
+  if (member.body.position.y > 0) wanted.y = 0;
+  wanted = mesh.Slide(member.body, member.body.position + wanted).end - member.body.position;
+  // The more neighbours push, the smaller a step has to be not to overshoot and tremble.
+  const float blend = std::min(kEasingRate * seconds, 1 / (1 + pushers));
+  member.offset += ClampLength((wanted - member.offset) * blend, kTopSpeed * seconds);
+}
+
+}  // namespace
+
+void FanOut(std::span<CrowdMember> crowd, NavMesh& mesh, float seconds) {
+  for (std::size_t index = 0; index < crowd.size(); ++index) Ease(crowd, index, mesh, seconds);
+}
+
+}  // namespace engine

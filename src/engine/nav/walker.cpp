@@ -1,0 +1,152 @@
+#include "engine/nav/walker.h"
+
+#include <recastnavigation/DetourPathCorridor.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace engine {
+namespace {
+
+/// Points closer than this are the same point.
+constexpr float kTolerance = 0.001F;
+/// How far ahead a steering destination may lie.
+constexpr float kShortestLead = 0.15F;
+constexpr float kLongestLead = 0.6F;
+/// A walker steered into a wall keeps its full speed until the wall takes more than this share of its lead.
+constexpr float kFreeSlide = 0.5F;
+constexpr int kMostLeadsInAStep = 32;
+
+}  // namespace
+
+Walker::Walker(NavMesh& mesh, Vec2 point) : mesh(mesh), corridor(std::make_unique<dtPathCorridor>()) {
+  // Moving may put a few polygons in front of the longest route.
+  constexpr int kSparePolygons = 32;
+  corridor->init(mesh.PolygonCount() + kSparePolygons);
+  Warp(point);
+}
+
+Walker::~Walker() = default;
+
+void Walker::Warp(Vec2 point) {
+  StandAt(mesh.Place(point));
+  meshRevision = mesh.Revision();
+  destination.reset();
+  pending = false;
+  velocity = {};
+  lastLead = 0;
+}
+
+void Walker::StandAt(NavPoint point) {
+  position = point.position;
+  const Vec3 start = OnFloor(position);
+  corridor->reset(point.polygon, &start.x);
+  corners.clear();
+}
+
+void Walker::SetDestination(Vec2 point) {
+  if (point == destination || !std::isfinite(point.x + point.y)) return;
+  destination = point;
+  pending = true;
+}
+
+NavPoint Walker::Location() const {
+  // Where a line runs exactly along an edge the corridor can fall behind, and an obstacle can close under it.
+  const float* tracked = corridor->getPos();
+  const bool inStep = glm::distance(position, Vec2(tracked[0], tracked[2])) < kTolerance;
+  const NavPolygon polygon = corridor->getFirstPoly();
+  return inStep && mesh.IsOpen(polygon) ? NavPoint{polygon, position} : mesh.Place(position);
+}
+
+float Walker::RemainingDistance() const {
+  if (pending && destination) return glm::distance(position, *destination);
+  return corners.empty() ? 0 : glm::distance(position, corners.back().position) + corners.back().distanceToEnd;
+}
+
+void Walker::Step(float speed, float seconds) {
+  const bool meshChanged = std::exchange(meshRevision, mesh.Revision()) != mesh.Revision();
+  if (meshChanged) StandAt(Location());
+  if (corridor->getFirstPoly() == 0) return;
+
+  const Vec2 ahead = pending && destination ? *destination - position : Vec2();
+  const float lead = glm::length(ahead);
+  const bool steered = lead > kShortestLead && lead < kLongestLead && std::abs(lead - lastLead) < kTolerance;
+  if (!steered && (pending || meshChanged)) Plan();
+  pending = false;
+  lastLead = lead;
+
+  const float distance = std::max(speed, 0.0F) * seconds;
+  const float walked = steered ? Steer(ahead, distance) : Walk(distance);
+  if (seconds > 0) velocity = direction * (walked / seconds);
+}
+
+void Walker::Plan() {
+  if (!destination) return;
+  const NavPoint from = Location();
+  if (glm::distance(position, *destination) < kLongestLead) {
+    // A near destination in a wall belongs to this side of it, even if the mesh beyond is nearer.
+    const NavRoute slide = mesh.Slide(from, *destination);
+    if (glm::distance(slide.end, *destination) < kTolerance ||
+        glm::distance(mesh.Place(*destination).position, *destination) > kTolerance) {
+      Follow(slide);
+      return;
+    }
+  }
+  Follow(mesh.Route(from, *destination));
+}
+
+void Walker::Follow(const NavRoute& route) {
+  const Vec3 start = OnFloor(position);
+  const Vec3 end = OnFloor(route.end);
+  corridor->reset(route.polygons.front(), &start.x);
+  corridor->setCorridor(&end.x, route.polygons.data(), static_cast<int>(route.polygons.size()));
+
+  corners.clear();
+  if (glm::distance(position, route.end) < kTolerance) return;
+  const std::span<const Vec2> line = mesh.Corners(position, route);
+  Corner corner{route.end};
+  for (std::size_t index = line.size(); index > 1; --index) {
+    corner = {line[index - 1], corner.distanceToEnd + glm::distance(corner.position, line[index - 1])};
+    corners.push_back(corner);
+  }
+}
+
+/// Goes along the corners, and gives the distance covered.
+float Walker::Walk(float distance) {
+  float walked = 0;
+  while (walked < distance && !corners.empty()) {
+    const Vec2 next = corners.back().position;
+    const float gap = glm::distance(position, next);
+    if (gap > 0) direction = (next - position) / gap;
+    if (gap <= distance - walked) {
+      position = next;
+      walked += gap;
+      corners.pop_back();
+    } else {
+      position += direction * (distance - walked);
+      walked = distance;
+    }
+    mesh.Advance(*corridor, position);
+  }
+  return walked;
+}
+
+/// Chases a point that stays `ahead` of the walker, and gives the distance covered.
+float Walker::Steer(Vec2 ahead, float distance) {
+  float walked = 0;
+  for (int leads = 0; leads < kMostLeadsInAStep; ++leads) {
+    const NavRoute slide = mesh.Slide(Location(), position + ahead);
+    destination = slide.end;
+    Follow(slide);
+    if (corners.empty()) break;
+    const float pace = std::min(RemainingDistance() / (glm::length(ahead) * (1 - kFreeSlide)), 1.0F);
+    const float covered = Walk(distance * pace);
+    walked += covered;
+    if (!corners.empty()) break;
+    distance -= covered / pace;
+  }
+  return walked;
+}
+
+}  // namespace engine
