@@ -11,8 +11,14 @@ namespace engine {
 /// below it, a wide one more to its sides. Pixels and viewport points have their origin at the bottom left.
 struct Viewpoint {
   static constexpr float kStandardHeight = 40;
+  static constexpr float kLift = 0.35F;
   static inline const Vec2 kStandardView{7.5F, 7.5F * 16 / 9};
   static inline const Vec3 kLookDirection{0, -1, 0};
+
+  /// The point of the plane y = 0 at which something in the world is drawn. What is above the plane is shifted up the
+  /// screen, so that a stack can be read; what is below it is not, so that it stands exactly on the ground line.
+  /// Whatever must line up with a model on the screen is placed at `WorldToScreen(DrawnAt(point))`.
+  static Vec3 DrawnAt(Vec3 point) { return {point.x, 0, point.z + kLift * glm::max(point.y, 0.0F)}; }
 
   /// The width and height of the view at `depth` in front of the eye.
   Vec2 ViewSize(float depth) const;
