@@ -1,0 +1,72 @@
+#include "engine/run.h"
+
+#include "engine/async/mailbox.h"
+#include "engine/async/task.h"
+#include "engine/async/tween.h"
+#include "engine/content/builder.h"
+#include "engine/content/content.h"
+#include "engine/content/prefab.h"
+#include "engine/core/clocks.h"
+#include "engine/core/random.h"
+#include "engine/prefs/prefs.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+
+Run::Run(Content& content, Preferences& preferences, std::uint64_t seed) {
+  Provide<Content>(content);
+  Provide<Preferences>(preferences);
+  Rng() = Random(seed);
+}
+
+Run::~Run() { Scenes().Clear(); }
+
+void Run::Step(float seconds, const Input& input) {  // NOLINT(readability-convert-member-functions-to-static)
+  Scene& scene = Scenes();
+  Schedule& schedule = Shared<Schedule>();
+
+  // 1. A requested scene replaces this one.
+  if (scene.BeginRequestedLoad()) {
+    Scene::Launch(BuildScene(scene.Name()));
+    Guarded(scene.OnLoaded);
+  }
+
+  // 2. Clocks.
+  Time().Advance(seconds);
+
+  // 3. First frames.
+  schedule.RunFirstFrames();
+
+  // 4. Touches become pointer events, and services answer.
+  Shared<Input>() = input;
+  Shared<Mailbox>().Deliver();
+
+  // 5. Triggers report, unless time stands still.
+
+  // 6. Tasks, updates and tweens.
+  Shared<Tasks>().Resume();
+  schedule.RunUpdates();
+  Shared<Tweens>().Advance();
+
+  // 7. Agents move; animators and particles advance.
+
+  // 8. Late updates, cameras and layout.
+  schedule.RunLateUpdates();
+
+  // 9. Destroyed objects go, and all the frame's writes are saved as one.
+  scene.RemoveDestroyed();
+  Prefs().Commit();
+}
+
+void CheckContent(Content& content) {
+  Preferences unsaved;
+  const Run run(content, unsaved, 0);
+  for (const std::string& name : content.List("scenes")) {
+    BuildScene(name);
+    Scenes().Clear();
+  }
+  for (const Action& load : content.Types().NamedContent()) load();
+  Shared<Templates>().TryAll();
+}
+
+}  // namespace engine
