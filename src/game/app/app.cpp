@@ -1,0 +1,29 @@
+#include "game/app/app.h"
+
+#include "engine/components.h"
+#include "engine/core/device.h"
+#include "engine/scene/scene.h"
+#include "game/app/components.h"
+
+namespace game {
+
+engine::Content LoadContent(const std::string& folder) {
+  engine::Content content(folder);
+  engine::RegisterComponents(content.Types());
+  RegisterComponents(content.Types());
+  engine::CheckContent(content);
+  return content;
+}
+
+App::App(engine::Content& content, engine::Preferences& preferences, const Options& options)
+    : run(content, preferences, options.seed) {
+  engine::Shared<engine::Device>() = {.productName = "Formicary",
+                                      .version = GAME_VERSION,
+                                      .buildNumber = GAME_BUILD_NUMBER,
+                                      .isNetworkReachable = !options.isOffline,
+                                      .openAddress = options.openAddress};
+  engine::Shared<engine::Screen>().Resize(options.screenSize);
+  engine::Scenes().Load("Game");
+}
+
+}  // namespace game
