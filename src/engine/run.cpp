@@ -8,6 +8,8 @@
 #include "engine/content/prefab.h"
 #include "engine/core/clocks.h"
 #include "engine/core/random.h"
+#include "engine/nav/nav_agent.h"
+#include "engine/physics/triggers.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scene.h"
 
@@ -42,6 +44,7 @@ void Run::Step(float seconds, const Input& input) {  // NOLINT(readability-conve
   Shared<Mailbox>().Deliver();
 
   // 5. Triggers report, unless time stands still.
+  if (Time().Step() > 0) Shared<Triggers>().Report();
 
   // 6. Tasks, updates and tweens.
   Shared<Tasks>().Resume();
@@ -49,6 +52,7 @@ void Run::Step(float seconds, const Input& input) {  // NOLINT(readability-conve
   Shared<Tweens>().Advance();
 
   // 7. Agents move; animators and particles advance.
+  NavAgent::MoveAll(Time().Step());
 
   // 8. Late updates, cameras and layout.
   schedule.RunLateUpdates();

@@ -22,6 +22,9 @@ constexpr unsigned char kClosedArea = 1;
 constexpr float kClosedCost = 1000;
 constexpr int kNoIsland = -1;
 
+constexpr std::size_t kMemoCount = 1021;
+constexpr std::size_t kMemoStride = 389;
+
 constexpr float kFirstSearchReach = 0.05F;
 constexpr float kSearchGrowth = 4;
 /// Goals are kept within this distance of the origin on each axis, far beyond any nest.
@@ -53,15 +56,6 @@ class PolygonVisitor final : public dtPolyQuery {
 
 const dtMeshTile& OnlyTile(const dtNavMesh& mesh) { return *mesh.getTile(0); }
 
-Vec2 Center(const dtMeshTile& tile, int number) {
-  const dtPoly& polygon = tile.polys[number];
-  Vec2 sum;
-  for (const std::size_t vertex : std::span(polygon.verts, polygon.vertCount)) {
-    sum += Vec2(tile.verts[vertex * 3], tile.verts[vertex * 3 + 2]);
-  }
-  return sum / static_cast<float>(polygon.vertCount);
-}
-
 }  // namespace
 
 NavMesh::NavMesh(const NavLayout& layout)
@@ -72,6 +66,7 @@ NavMesh::NavMesh(const NavLayout& layout)
       firstPolygon(baked.detour->getPolyRefBase(&OnlyTile(*baked.detour))),
       polygons(OnlyTile(*baked.detour).header->polyCount),
       closedObstacles(layout.obstacles.size()),
+      memos(kMemoCount),
       foundPolygons(polygons.size()),
       foundPoints(polygons.size() + 2) {
   // With a node for every polygon no search is ever cut short.
@@ -85,6 +80,16 @@ NavMesh::NavMesh(const NavLayout& layout)
 NavMesh::~NavMesh() = default;
 
 int NavMesh::Number(NavPolygon polygon) const { return static_cast<int>(polygon - firstPolygon); }
+
+Vec2 NavMesh::Center(NavPolygon polygon) const {
+  const dtMeshTile& tile = OnlyTile(*baked.detour);
+  const dtPoly& outline = tile.polys[Number(polygon)];
+  Vec2 sum;
+  for (const std::size_t vertex : std::span(outline.verts, outline.vertCount)) {
+    sum += Vec2(tile.verts[vertex * 3], tile.verts[vertex * 3 + 2]);
+  }
+  return sum / static_cast<float>(outline.vertCount);
+}
 
 bool NavMesh::IsOpen(NavPolygon polygon) const { return polygon != 0 && Island(polygon) != kNoIsland; }
 
@@ -166,18 +171,18 @@ NavRoute NavMesh::Route(NavPoint from, Vec2 goal) {
   NavPoint to = NearestOfAll(goal);
   if (to.polygon == 0) to = from;
   if (Island(to.polygon) != Island(from.polygon)) to = Approach(from, to);
-  return {Search(from, to, *openOnly), to.position};
+  return {Search(from.polygon, to.polygon), to.position};
 }
 
 /// Where to go instead of a `goal` that cannot be reached.
 NavPoint NavMesh::Approach(NavPoint from, NavPoint goal) {
-  const std::span<const NavPolygon> way = Search(from, goal, *throughObstacles);
+  const std::span<const NavPolygon> way = Search(from.polygon, goal.polygon);
   if (way.back() != goal.polygon) {
     return Nearest(goal.position, [&](NavPolygon polygon) { return Island(polygon) == Island(from.polygon); });
   }
   const auto barrier = std::find_if(way.begin(), way.end(), [this](NavPolygon polygon) { return !IsOpen(polygon); });
   const NavPolygon last = *(barrier - 1);
-  const NavPoint edge{last, Closest(last, Center(OnlyTile(*baked.detour), Number(*barrier)))};
+  const NavPoint edge{last, Closest(last, Center(*barrier))};
   if (IsOpen(goal.polygon) || glm::distance(edge.position, goal.position) > kObstacleReach) return edge;
 
   // The goal lies under this very obstacle.
@@ -185,15 +190,25 @@ NavPoint NavMesh::Approach(NavPoint from, NavPoint goal) {
   return {nearer.polygons.back(), nearer.end};
 }
 
-std::span<const NavPolygon> NavMesh::Search(NavPoint from, NavPoint to, const dtQueryFilter& filter) {
+/// Crosses obstacles only between islands. It goes from centre to centre, so that a remembered answer is the very one
+/// a fresh search would give, and merely asking for a path never changes the game.
+std::span<const NavPolygon> NavMesh::Search(NavPolygon from, NavPolygon to) {
+  Memo& memo = memos[(Number(from) * kMemoStride + Number(to)) % memos.size()];
+  if (memo.from == from && memo.to == to && memo.revision == revision) return memo.way;
+
+  const dtQueryFilter& filter = Island(from) == Island(to) ? *openOnly : *throughObstacles;
   int count = 0;
-  query->findPath(from.polygon, to.polygon, Floats(from.position), Floats(to.position), &filter, foundPolygons.data(),
-                  &count, PolygonCount());
-  return std::span(foundPolygons).first(count);
+  query->findPath(from, to, Floats(Center(from)), Floats(Center(to)), &filter, foundPolygons.data(), &count,
+                  PolygonCount());
+  memo.from = from;
+  memo.to = to;
+  memo.revision = revision;
+  memo.way.assign(foundPolygons.begin(), foundPolygons.begin() + count);
+  return memo.way;
 }
 
 NavRoute NavMesh::Slide(NavPoint from, Vec2 goal) {
-  Vec3 end;
+  Vec3 end = OnFloor(from.position);
   int count = 0;
   query->moveAlongSurface(from.polygon, Floats(from.position), Floats(goal), openOnly.get(), &end.x,
                           foundPolygons.data(), &count, PolygonCount());

@@ -67,14 +67,23 @@ class NavMesh {
     int island = 0;
   };
 
+  /// The answer to an earlier search. Ants keep going between the same few places.
+  struct Memo {
+    NavPolygon from = 0;
+    NavPolygon to = 0;
+    int revision = 0;
+    std::vector<NavPolygon> way;
+  };
+
   int Number(NavPolygon polygon) const;
+  Vec2 Center(NavPolygon polygon) const;
   int Island(NavPolygon polygon) const { return polygons[Number(polygon)].island; }
   void FindIslands();
   Vec2 Closest(NavPolygon polygon, Vec2 point) const;
   NavPoint Nearest(Vec2 point, const std::function<bool(NavPolygon)>& accepts) const;
   NavPoint NearestOfAll(Vec2 point) const;
   NavPoint Approach(NavPoint from, NavPoint goal);
-  std::span<const NavPolygon> Search(NavPoint from, NavPoint to, const dtQueryFilter& filter);
+  std::span<const NavPolygon> Search(NavPolygon from, NavPolygon to);
 
   BakedMesh baked;
   std::unique_ptr<dtNavMeshQuery> query;
@@ -85,6 +94,7 @@ class NavMesh {
   std::vector<bool> closedObstacles;
   int revision = 0;
 
+  std::vector<Memo> memos;
   std::vector<NavPolygon> foundPolygons;
   std::vector<Vec3> foundPoints;
   std::vector<Vec2> foundCorners;

@@ -1,0 +1,115 @@
+#include "engine/nav/nav_agent.h"
+
+#include <cmath>
+
+#include "engine/content/fields.h"
+#include "engine/core/roster.h"
+#include "engine/nav/crowd.h"
+#include "engine/nav/nav_surface.h"
+#include "engine/nav/walker.h"
+
+namespace engine {
+namespace {
+
+/// The share of the way to its heading that a body turns in a second.
+constexpr float kTurnRate = 20;
+/// An object farther than this from its walker was moved by hand; less is rounding.
+constexpr float kMovedByHand = 0.001F;
+/// An ant that counted as arrived from farther off would never settle into its work.
+constexpr float kLongestStoppingDistance = 0.05F;
+
+}  // namespace
+
+NavAgent::NavAgent() = default;
+NavAgent::~NavAgent() = default;
+
+void NavAgent::Describe(Fields& fields) {
+  fields.Optional("speed", speed);
+  fields.Optional("stoppingDistance", stoppingDistance);
+  fields.Optional("avoidancePriority", avoidancePriority);
+  if (stoppingDistance < 0 || stoppingDistance >= kLongestStoppingDistance) {
+    fields.Fail(fmt::format("'stoppingDistance' runs from 0 to under {}", kLongestStoppingDistance));
+  }
+}
+
+void NavAgent::SwitchedOn() {
+  Shared<Roster<NavAgent>>().Join(this);
+  surface = NavSurface::Main();
+  if (!surface) return;
+  walker = std::make_unique<Walker>(surface->Mesh(), Flat(Position()));
+  PlaceObject();
+}
+
+void NavAgent::SwitchedOff() {
+  Shared<Roster<NavAgent>>().Leave(this);
+  walker.reset();
+  crowdOffset = {};
+}
+
+void NavAgent::SetDestination(Vec3 point) {
+  if (!IsOnMesh()) return;
+  FollowObject();
+  walker->SetDestination(Flat(point));
+}
+
+void NavAgent::Warp(Vec3 point) {
+  Object().SetPosition(point);
+  if (!IsOnMesh()) return;
+  walker->Warp(Flat(Position()));
+  crowdOffset = {};
+  PlaceObject();
+}
+
+std::optional<NavPath> NavAgent::CalculatePath(Vec3 point) const {
+  if (!IsOnMesh()) return std::nullopt;
+  NavMesh& mesh = surface->Mesh();
+  const NavPoint from = walker->Location();
+  if (from.polygon == 0) return std::nullopt;
+  const std::span<const Vec2> corners = mesh.Corners(from.position, mesh.Route(from, Flat(point)));
+  NavPath path{std::vector<Vec3>(corners.size())};
+  std::transform(corners.begin(), corners.end(), path.corners.begin(), OnFloor);
+  return path;
+}
+
+bool NavAgent::IsPathPending() const { return IsOnMesh() && walker->IsPathPending(); }
+
+float NavAgent::RemainingDistance() const { return IsOnMesh() ? walker->RemainingDistance() : 0; }
+
+Vec3 NavAgent::Velocity() const { return IsOnMesh() && !isStopped ? OnFloor(walker->Velocity()) : Vec3(); }
+
+void NavAgent::MoveAll(float seconds) {
+  const std::vector<NavAgent*>& agents = Shared<Roster<NavAgent>>().Members();
+  auto& crowd = Shared<std::vector<CrowdMember>>();
+  crowd.clear();
+  NavMesh* mesh = nullptr;
+  for (NavAgent* agent : agents) {
+    if (!agent->IsOnMesh()) continue;
+    mesh = &agent->surface->Mesh();
+    agent->Move(seconds);
+    crowd.push_back({agent->walker->Location(), Flat(agent->Velocity()), agent->avoidancePriority, agent->crowdOffset});
+  }
+  if (mesh == nullptr) return;
+
+  FanOut(crowd, *mesh, seconds);
+  auto member = crowd.begin();
+  for (NavAgent* agent : agents) {
+    if (agent->IsOnMesh()) agent->crowdOffset = member++->offset;
+  }
+}
+
+void NavAgent::Move(float seconds) {
+  FollowObject();
+  walker->Step(isStopped ? 0 : speed, seconds);
+  PlaceObject();
+  if (const auto heading = LookRotation(Velocity())) {
+    Object().SetRotation(Slerp(Object().Rotation(), *heading, kTurnRate * seconds));
+  }
+}
+
+void NavAgent::FollowObject() {
+  if (glm::distance(Flat(Position()), walker->Position()) > kMovedByHand) Warp(Position());
+}
+
+void NavAgent::PlaceObject() { Object().SetPosition(OnFloor(walker->Position())); }
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/scene/component.h"
+
+namespace engine {
+
+/// A collider's outline in the world's x-z plane: all that lies within `radius` of a box. A circle's box has no size.
+struct Footprint {
+  Vec2 center;
+  float radius = 0;
+  Vec2 halfSize;
+  Vec2 widthAxis{1, 0};
+
+  bool TouchesCircle(Vec2 circleCenter, float circleRadius) const;
+};
+
+/// A trigger, or a body that triggers notice. Height plays no part, and nothing is ever pushed. A trigger reports to
+/// the components of its own object; Triggers says when. The layer is that of the object.
+///
+///     Collider: {radius: 0.15}                                       a body, which is always a circle
+///     Collider: {size: [2, 1], center: [0, 0, 0.5], isTrigger: true} a box, in the object's space; or a `radius`
+class Collider final : public Component {
+ public:
+  void Describe(Fields& fields) override;
+  void Expose(Actions& actions) override;
+  void Check(Claims& claims) override;
+  void SwitchedOn() override;
+  void SwitchedOff() override;
+
+  bool IsTrigger() const { return isTrigger; }
+  Footprint Outline() const;
+
+  /// Names the time since it was last switched on; 0 while it is off. No two stints of a run share a number.
+  std::uint64_t Stint() const { return stint; }
+
+ private:
+  Vec3 center;
+  Vec2 size;
+  float radius = 0;
+  bool isTrigger = false;
+  std::uint64_t stint = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Fields;
+
+/// The collision layers, and which of them do not touch: `content/assets/Physics.yaml`.
+class Layers {
+ public:
+  static constexpr const char* kFolder = "assets";
+  static const Layers& Instance();
+
+  void Describe(Fields& fields);
+
+  bool Has(const std::string& layer) const;
+  bool Touch(const std::string& one, const std::string& other) const;
+
+ private:
+  std::vector<std::string> layers;
+  std::vector<std::vector<std::string>> apart;
+};
+
+}  // namespace engine
