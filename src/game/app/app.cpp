@@ -10,7 +10,7 @@ namespace game {
 engine::Content LoadContent(const std::string& folder) {
   engine::Content content(folder);
   engine::RegisterComponents(content.Types());
-  RegisterComponents(content.Types());
+  game::RegisterComponents(content.Types());
   engine::CheckContent(content);
   return content;
 }
