@@ -1,14 +1,17 @@
 #include "engine/run.h"
 
+#include "engine/animation/animator.h"
 #include "engine/async/mailbox.h"
 #include "engine/async/task.h"
 #include "engine/async/tween.h"
+#include "engine/camera/camera.h"
 #include "engine/content/builder.h"
 #include "engine/content/content.h"
 #include "engine/content/prefab.h"
 #include "engine/core/clocks.h"
 #include "engine/core/random.h"
 #include "engine/nav/nav_agent.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/triggers.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scene.h"
@@ -53,9 +56,12 @@ void Run::Step(float seconds, const Input& input) {  // NOLINT(readability-conve
 
   // 7. Agents move; animators and particles advance.
   NavAgent::MoveAll(Time().Step());
+  Animator::AdvanceAll();
+  ParticleSystem::AdvanceAll();
 
   // 8. Late updates, cameras and layout.
   schedule.RunLateUpdates();
+  Camera::AdvanceAll();
 
   // 9. Destroyed objects go, and all the frame's writes are saved as one.
   scene.RemoveDestroyed();

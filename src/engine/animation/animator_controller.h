@@ -11,16 +11,25 @@
 
 namespace engine {
 
+struct Source;
+
 /// One file of `content/animators/`, shared by every animator that names it. docs/animation.md gives the format.
 /// Parameters, states and object properties refer to one another by their place in these lists.
 struct AnimatorController {
+  static constexpr std::string_view kFolder = "animators";
+
   struct Parameter {
     enum class Type { Integer, Float, Bool, Trigger };
+    friend constexpr std::string_view NamesOf(Type) { return "int float bool trigger"; }
 
     std::string name;
     ParameterId id{};
     Type type = Type::Float;
   };
+
+  /// What every part and every object has to animate.
+  enum class Channel { Position, Rotation, Scale, Active };
+  friend constexpr std::string_view NamesOf(Channel) { return "position rotation scale active"; }
 
   struct Track {
     /// `value` with the keyed numbers replaced and the wave added.
@@ -31,8 +40,6 @@ struct AnimatorController {
   };
 
   struct PartTrack : Track {
-    enum class Channel { Position, Rotation, Scale, Active };
-
     PartId part{};
     Channel channel = Channel::Position;
   };
@@ -40,6 +47,7 @@ struct AnimatorController {
   struct ObjectProperty {
     std::string path;  ///< From the animator's object; "." is that object.
     std::string name;
+    std::optional<Channel> channel;  ///< None: the name is that of a component's property.
     bool operator==(const ObjectProperty&) const = default;
   };
 
@@ -88,5 +96,7 @@ struct AnimatorController {
   std::vector<Transition> transitions;  ///< The first that applies is taken.
   std::vector<ObjectProperty> objectProperties;
 };
+
+void ReadValue(const Source& source, AnimatorController& controller);
 
 }  // namespace engine

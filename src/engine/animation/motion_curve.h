@@ -2,6 +2,7 @@
 
 #include "engine/core/math.h"
 
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -10,6 +11,7 @@ namespace engine {
 struct MotionCurve {
   /// How the value travels from the key before to a key.
   enum class Approach { Smooth, Linear, In, Out, Step };
+  friend constexpr std::string_view NamesOf(Approach) { return "smooth linear in out step"; }
 
   struct Key {
     float time = 0;  ///< From 0 to 1.

@@ -6,6 +6,7 @@
 namespace engine {
 namespace {
 
+using Channel = AnimatorController::Channel;
 using Condition = AnimatorController::Condition;
 using PartTrack = AnimatorController::PartTrack;
 using Transition = AnimatorController::Transition;
@@ -16,16 +17,16 @@ constexpr std::size_t kMaxLayers = 4;
 void Apply(const PartTrack& track, float progress, PartPose& pose) {
   const auto apply = [&](Vec3 value) { return Vec3(track.Apply(Vec4(value, 0), progress)); };
   switch (track.channel) {
-    case PartTrack::Channel::Position:
+    case Channel::Position:
       pose.position = apply(pose.position);
       break;
-    case PartTrack::Channel::Rotation:
+    case Channel::Rotation:
       pose.rotation = apply(pose.rotation);
       break;
-    case PartTrack::Channel::Scale:
+    case Channel::Scale:
       pose.scale = apply(pose.scale);
       break;
-    case PartTrack::Channel::Active:
+    case Channel::Active:
       pose.shown = apply(Vec3(0)).x >= 0.5F;
       break;
   }
@@ -38,8 +39,8 @@ PartPose Mix(const PartPose& from, const PartPose& to, float share) {
 
 }  // namespace
 
-StateMachine::StateMachine(const AnimatorController& controller)
-    : controller(&controller), values(controller.parameters.size()) {
+StateMachine::StateMachine(const AnimatorController& controller, float stride)
+    : controller(&controller), stride(stride), values(controller.parameters.size()) {
   layers.reserve(kMaxLayers);
   Play(0, 0);
 }
@@ -98,13 +99,22 @@ Vec4 StateMachine::SampleProperty(std::size_t property, Vec4 rest) const {
   return blend;
 }
 
+bool StateMachine::Drives(std::size_t property) const {
+  for (const Layer& layer : layers) {
+    for (const auto& track : StateOf(layer).objects) {
+      if (track.property == property) return true;
+    }
+  }
+  return false;
+}
+
 float StateMachine::Progress(const Layer& layer) const {
   return static_cast<float>(StateOf(layer).loop ? layer.time - std::floor(layer.time) : std::min(layer.time, 1.0));
 }
 
 double StateMachine::SpeedOf(const Layer& layer) const {
   const auto& speed = StateOf(layer).speed;
-  return std::max((speed.parameter ? values[*speed.parameter] + speed.offset : 1) * speed.scale, 0.0);
+  return std::max((speed.parameter ? (values[*speed.parameter] + speed.offset) / stride : 1) * speed.scale, 0.0);
 }
 
 bool StateMachine::IsTrigger(const Condition& condition) const {

@@ -13,7 +13,8 @@ namespace engine {
 /// The controller must outlive the machine.
 class StateMachine {
  public:
-  explicit StateMachine(const AnimatorController& controller);
+  /// `stride` divides the speed of the states that take theirs from a parameter.
+  explicit StateMachine(const AnimatorController& controller, float stride = 1);
 
   /// A parameter that the controller lacks reads 0 and ignores what is written.
   double Get(ParameterId id) const;
@@ -35,6 +36,8 @@ class StateMachine {
 
   /// One of the controller's object properties. A state without a track for it leaves it at `rest`.
   Vec4 SampleProperty(std::size_t property, Vec4 rest) const;
+  /// Whether any state that is playing or fading has a track for it.
+  bool Drives(std::size_t property) const;
 
  private:
   struct Layer {
@@ -53,6 +56,7 @@ class StateMachine {
   void Take(const AnimatorController::Transition& transition);
 
   const AnimatorController* controller;
+  float stride;
   std::vector<double> values;
   std::vector<Layer> layers;  ///< Oldest first; never empty.
 };

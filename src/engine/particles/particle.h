@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/math.h"
 
 namespace engine {
@@ -13,6 +15,7 @@ struct Particle {
     Star,   ///< A twinkle of four points.
     Streak  ///< A thin sliver, as long as `size` along its angle.
   };
+  friend constexpr std::string_view NamesOf(Shape) { return "disc glow ring star streak"; }
 
   Vec3 position{0};  ///< In the world.
   float size = 0;    ///< Its diameter.
