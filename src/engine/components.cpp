@@ -7,6 +7,8 @@
 #include "engine/camera/follow_rig.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/content/registry.h"
+#include "engine/draw/model_view.h"
+#include "engine/ground/ground.h"
 #include "engine/ground/hollow.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/nav_obstacle.h"
@@ -34,6 +36,8 @@ void RegisterComponents(Registry& registry) {
   registry.Add<VirtualCamera>("VirtualCamera");
 
   // What is drawn.
+  registry.Add<Ground>("Ground");
+  registry.Add<ModelView>("ModelView");
 
   // What is on the screen.
 }

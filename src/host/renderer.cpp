@@ -1,0 +1,32 @@
+#include "host/renderer.h"
+
+#include "engine/camera/camera.h"
+#include "engine/content/content.h"
+#include "engine/core/device.h"
+#include "host/world/view.h"
+
+namespace host {
+namespace {
+
+/// What shows in a scene without a ground.
+constexpr engine::Color kBackground{0.169F, 0.102F, 0.071F};
+
+}  // namespace
+
+Renderer::Renderer(const engine::Content& content) : world(content.PathOf("shaders")) {}
+
+gl::DrawCount Renderer::Draw() {
+  const engine::Vec2 screen = engine::Shared<engine::Screen>().Size();
+  glViewport(0, 0, static_cast<GLsizei>(screen.x), static_cast<GLsizei>(screen.y));
+  glClearColor(kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+
+  gl::DrawCount count;
+  if (const engine::Camera* camera = engine::Camera::Main()) {
+    const engine::Rect area = camera->View().VisibleArea();
+    world.Draw({area, area.width / screen.x}, count);
+  }
+  return count;
+}
+
+}  // namespace host

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "host/gl/draw_count.h"
+#include "host/world/world_pass.h"
+
+namespace engine {
+class Content;
+}
+
+namespace host {
+
+/// Draws the current run: its world as the main camera sees it, then its UI. It reads the scene and never changes it.
+///
+/// It needs a current OpenGL ES context for as long as it lives, and can serve several runs in turn. A shader that does
+/// not compile throws `std::runtime_error` from the constructor.
+class Renderer {
+ public:
+  explicit Renderer(const engine::Content& content);
+
+  /// Draws one frame at the size of the run's `Screen`, and says what that took.
+  gl::DrawCount Draw();
+
+ private:
+  WorldPass world;
+};
+
+}  // namespace host

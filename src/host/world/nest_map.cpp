@@ -1,0 +1,141 @@
+#include "host/world/nest_map.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/ground/ground.h"
+#include "engine/ground/hollow.h"
+#include "host/world/noise.h"
+
+namespace host {
+namespace {
+
+using engine::Vec2;
+
+constexpr float kTexelsPerUnit = 12;
+/// How far around a hollow it is measured: the texture's range, and what roughness and fillets add.
+constexpr float kMargin = 0.65F;
+/// The size of the rounding where two hollows meet.
+constexpr float kFillet = 0.3F;
+/// Above this z the nest keeps its cross-section, so that the shaft opens to the sky at full width.
+constexpr float kMouth = -0.35F;
+constexpr float kTop = 0.25F;
+
+Vec2 PointOf(glm::ivec2 cell) { return (Vec2(cell) + 0.5F) / kTexelsPerUnit; }
+
+glm::ivec2 CellOf(Vec2 point) { return {glm::floor(point * kTexelsPerUnit)}; }
+
+float Join(float a, float b) {
+  const float overlap = std::max(kFillet - std::abs(a - b), 0.0F);
+  return std::min(a, b) - overlap * overlap / (4 * kFillet);
+}
+
+float Roughness(Vec2 point) { return 0.1F * Noise(point * 1.5F) + 0.055F * Noise(point * 3.9F) - 0.03F; }
+
+std::uint8_t Encode(float distance) {
+  return static_cast<std::uint8_t>(std::lround(engine::InverseLerp(NestMap::kRange.x, NestMap::kRange.y, distance) * UINT8_MAX));
+}
+
+}  // namespace
+
+NestMap::NestMap(const engine::Ground& ground)
+    : patches(Measure(ground)),
+      whole(Enclose(patches)),
+      texels(whole.IndexOf({whole.min.x, whole.end.y})),
+      texture(whole.Size().x, whole.Size().y, gl::Texture::Format::Rgba) {
+  Compose(whole);
+  Refresh(ground);
+}
+
+std::vector<NestMap::Patch> NestMap::Measure(const engine::Ground& ground) {
+  std::vector<Patch> measured;
+  for (const engine::Ground::Cavity& cavity : ground.Cavities()) {
+    // One that is still opening starts covered, so that its breach can be found.
+    Patch& patch = measured.emplace_back(Patch{.openness = std::floor(cavity.openness)});
+    const engine::Hollow* hollow = cavity.hollow;
+    if (hollow == nullptr) continue;
+
+    const engine::Rect bounds = hollow->Bounds();
+    const Vec2 max = bounds.Max() + kMargin;
+    patch.region = {CellOf(bounds.Min() - kMargin), CellOf({max.x, max.y > kMouth ? kTop : max.y})};
+    patch.region.ForEach([&](Cell cell) {
+      const Vec2 point = PointOf(cell);
+      patch.distances.push_back(hollow->Distance({point.x, std::min(point.y, kMouth)}));
+    });
+  }
+  return measured;
+}
+
+NestMap::Region NestMap::Enclose(const std::vector<Patch>& patches) {
+  Region all{{0, 0}, CellOf({0, kTop})};
+  for (const Patch& patch : patches) all = {glm::min(all.min, patch.region.min), glm::max(all.end, patch.region.end)};
+  // The border is solid, because the texture repeats it outward for ever.
+  return {all.min - 1, all.end + Cell(1, 0)};
+}
+
+void NestMap::Refresh(const engine::Ground& ground) {
+  for (std::size_t i = 0; i < patches.size(); ++i) {
+    Patch& patch = patches[i];
+    const float openness = ground.Cavities()[i].openness;
+    if (patch.openness == openness) continue;
+    if (patch.openness == 0) patch.breach = FindBreach(patch);
+    patch.openness = openness;
+    Compose(patch.region);
+  }
+}
+
+Vec2 NestMap::FindBreach(const Patch& patch) const {
+  // The point of it that is nearest to the open nest, or else its middle.
+  Vec2 breach;
+  float least = std::numeric_limits<float>::max();
+  patch.region.ForEach([&](Cell cell) {
+    const float distance = patch.distances[patch.region.IndexOf(cell)];
+    const float score = distance + static_cast<float>(texels[whole.IndexOf(cell)].open);
+    if (distance > 0 || score >= least) return;
+    least = score;
+    breach = PointOf(cell);
+  });
+  return breach;
+}
+
+void NestMap::Compose(const Region& region) {
+  if (region.Size().x <= 0 || region.Size().y <= 0) return;
+  std::vector<Vec2> distances(region.IndexOf({region.min.x, region.end.y}), Vec2(2 * kMargin));
+  for (const Patch& patch : patches) {
+    const float opened = patch.openness * glm::length(Vec2(patch.region.Size())) / kTexelsPerUnit - kMargin;
+    patch.region.Within(region).ForEach([&](Cell cell) {
+      Vec2& nearest = distances[region.IndexOf(cell)];
+      float distance = patch.distances[patch.region.IndexOf(cell)];
+      nearest.y = Join(nearest.y, distance);
+      if (patch.openness == 0) return;
+      if (patch.openness < 1) distance = std::max(distance, glm::distance(PointOf(cell), patch.breach) - opened);
+      nearest.x = Join(nearest.x, distance);
+    });
+  }
+
+  region.ForEach([&](Cell cell) {
+    const Vec2 nearest = distances[region.IndexOf(cell)];
+    if (nearest.y > kMargin) return;
+    const float roughness = Roughness(PointOf(cell));
+    texels[whole.IndexOf(cell)] = {Encode(nearest.x - roughness), Encode(nearest.y - roughness)};
+  });
+  const Cell corner = region.min - whole.min;
+  texture.Write(corner.x, corner.y, region.Size().x, region.Size().y, &texels[whole.IndexOf(region.min)], whole.Size().x);
+}
+
+bool NestMap::IsSolid(Vec2 center, float radius) const {
+  // Far enough from a hollow to be clear of its dark rim.
+  const std::uint8_t clear = Encode(kRange.y / 2);
+  bool isSolid = true;
+  Region{CellOf(center - radius), CellOf(center + radius) + 1}.Within(whole).ForEach([&](Cell cell) {
+    isSolid = isSolid && texels[whole.IndexOf(cell)].any > clear;
+  });
+  return isSolid;
+}
+
+engine::Rect NestMap::Area() const {
+  return engine::Rect::Between(Vec2(whole.min) / kTexelsPerUnit, Vec2(whole.end) / kTexelsPerUnit);
+}
+
+}  // namespace host

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "host/gl/texture.h"
+
+namespace engine {
+class Ground;
+}  // namespace engine
+
+namespace host {
+
+/// The nest as a texture of signed distances, from which soil.frag carves it: to the open hollows in red, and to all
+/// of them in green. The walls are roughened here, outward only, so that an ant never walks on them.
+///
+/// Each hollow is measured once. When one opens, only the texels around it are put together again.
+class NestMap {
+ public:
+  /// The distances that the texel values 0 and 1 stand for.
+  static inline const engine::Vec2 kRange{-0.45F, 0.3F};
+
+  explicit NestMap(const engine::Ground& ground);
+
+  /// Catches up with the hollows that have opened since the last call.
+  void Refresh(const engine::Ground& ground);
+
+  /// Whether a disc lies wholly in the soil, clear of every hollow whether open or covered.
+  bool IsSolid(engine::Vec2 center, float radius) const;
+
+  const gl::Texture& Texture() const { return texture; }
+  /// The piece of the picture plane that the texture covers. Beyond it is solid soil.
+  engine::Rect Area() const;
+
+ private:
+  using Cell = glm::ivec2;
+
+  /// The texels from `min` up to, but not including, `end`.
+  struct Region {
+    Cell min;
+    Cell end;
+
+    Cell Size() const { return end - min; }
+    int IndexOf(Cell cell) const { return (cell.y - min.y) * Size().x + cell.x - min.x; }
+    Region Within(const Region& other) const { return {glm::max(min, other.min), glm::min(end, other.end)}; }
+
+    template <class Visitor>
+    void ForEach(Visitor visit) const {
+      for (int y = min.y; y < end.y; ++y) {
+        for (int x = min.x; x < end.x; ++x) visit(Cell(x, y));
+      }
+    }
+  };
+
+  struct Patch {
+    Region region;
+    std::vector<float> distances;
+    float openness = 0;
+    engine::Vec2 breach;  ///< The point from which it opens.
+  };
+
+  struct Texel {
+    std::uint8_t open = UINT8_MAX;
+    std::uint8_t any = UINT8_MAX;
+    std::uint16_t unused = 0;
+  };
+
+  static std::vector<Patch> Measure(const engine::Ground& ground);
+  static Region Enclose(const std::vector<Patch>& patches);
+  engine::Vec2 FindBreach(const Patch& patch) const;
+  void Compose(const Region& region);
+
+  std::vector<Patch> patches;  ///< One for each of the ground's cavities.
+  Region whole;
+  std::vector<Texel> texels;
+  gl::Texture texture;
+};
+
+}  // namespace host

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ground/ground.h"
+#include "host/world/stamp_list.h"
+
+namespace host {
+
+class NestMap;
+
+/// What is scattered over a ground and never changes. It is the same in every run.
+struct Scenery {
+  /// One quad for blade.vert.
+  struct Blade {
+    engine::Vec4 shape;  ///< Where it stands, its height, half its width, and how far its tip leans.
+    engine::Vec4 color;
+  };
+
+  /// How far it stretches to either side of the shaft, and down.
+  static constexpr float kHalfWidth = 64;
+  static constexpr float kDepth = 48;
+
+  Scenery(const engine::Ground::Look& look, const NestMap& nest);
+
+  std::vector<Blade> grass;  ///< The farthest row first.
+  StampList flowers;
+  StampList buried;  ///< Pebbles, roots and relics, all clear of the nest.
+};
+
+/// The clouds in view, which drift with time and lag behind the ground when the view moves.
+void PaintClouds(const View& view, double seconds, StampList& stamps);
+
+}  // namespace host

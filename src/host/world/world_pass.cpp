@@ -1,0 +1,103 @@
+#include "host/world/world_pass.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/camera/viewpoint.h"
+#include "engine/core/clocks.h"
+#include "engine/core/roster.h"
+#include "engine/draw/model_view.h"
+#include "engine/particles/particle_system.h"
+#include "host/world/particle_painter.h"
+#include "host/world/view.h"
+
+namespace host {
+namespace {
+
+using engine::Model;
+using engine::Vec3;
+
+constexpr float kHeightStep = 0.02F;
+/// An animation may carry a part this much farther out than the model reaches at rest.
+constexpr float kAnimatedReach = 1.5F;
+/// What stands in a hollow grows to its size in the last part of the opening, from this exposure on.
+constexpr float kAppearFrom = 0.5F;
+
+template <class T>
+const std::vector<T*>& All() {
+  return engine::Shared<engine::Roster<T>>().Members();
+}
+
+}  // namespace
+
+WorldPass::WorldPass(const std::filesystem::path& shaders) : groundPicture(shaders), stampProgram(shaders / "stamp") {}
+
+void WorldPass::Draw(const View& view, gl::DrawCount& count) {
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+  const engine::Ground* ground = All<engine::Ground>().empty() ? nullptr : All<engine::Ground>().front();
+  if (ground != nullptr) DrawGround(*ground, view, count);
+
+  GatherFigures(ground, view);
+  for (const Model::Layer layer : {Model::Layer::Floor, Model::Layer::Prop, Model::Layer::Body}) PaintLayer(layer);
+  PaintParticles(view);
+  DrawStamps(view, count);
+}
+
+void WorldPass::DrawGround(const engine::Ground& ground, const View& view, gl::DrawCount& count) {
+  const double seconds = engine::Time().Now();
+  groundPicture.Prepare(ground);
+  groundPicture.DrawSky(view, count);
+  PaintClouds(view, seconds, stamps);
+  DrawStamps(view, count);
+  groundPicture.DrawGrass(view, seconds, count);
+  stamps.AddVisible(groundPicture.Scattered().flowers, view);
+  DrawStamps(view, count);
+  groundPicture.DrawSoil(view, count);
+  stamps.AddVisible(groundPicture.Scattered().buried, view);
+}
+
+void WorldPass::GatherFigures(const engine::Ground* ground, const View& view) {
+  figures.clear();
+  for (const engine::ModelView* shown : All<engine::ModelView>()) {
+    engine::Mat4 matrix = shown->Matrix();
+    const Vec3 position(matrix[3]);
+    const Vec3 drawnAt = engine::Viewpoint::DrawnAt(position);
+    const float scale = std::max({glm::length(matrix[0]), glm::length(matrix[1]), glm::length(matrix[2])});
+    if (!view.Sees(engine::Flat(drawnAt), shown->Model().reach * scale * kAnimatedReach)) continue;
+
+    const float exposure = ground != nullptr && !shown->IsOverSoil() ? ground->Exposure(engine::Flat(position)) : 1;
+    if (exposure <= kAppearFrom) continue;
+    matrix *= glm::smoothstep(kAppearFrom, 1.0F, exposure);
+    matrix[3] = engine::Vec4(drawnAt, 1);
+
+    figures.push_back({{&shown->Model(), matrix, shown->PosedBy(), shown->Slots(), shown->Tint()},
+                       static_cast<int>(std::lround(position.y / kHeightStep))});
+  }
+  std::stable_sort(figures.begin(), figures.end(), [](const Placed& a, const Placed& b) { return a.height < b.height; });
+}
+
+void WorldPass::PaintLayer(Model::Layer layer) {
+  for (const Placed& placed : figures) {
+    if (placed.figure.model->layer == layer) ModelPainter::PaintShadow(placed.figure, stamps);
+  }
+  for (const Placed& placed : figures) {
+    if (placed.figure.model->layer == layer) painter.Paint(placed.figure, stamps);
+  }
+}
+
+void WorldPass::PaintParticles(const View& view) {
+  engine::ParticleSystem::CollectAll(particles);
+  for (const engine::Particle& particle : particles) {
+    if (view.Sees(engine::Flat(engine::Viewpoint::DrawnAt(particle.position)), particle.size)) PaintParticle(particle, stamps);
+  }
+}
+
+void WorldPass::DrawStamps(const View& view, gl::DrawCount& count) {
+  view.Use(stampProgram);
+  quads.Draw(stamps.Stamps(), count);
+  stamps.Clear();
+}
+
+}  // namespace host
