@@ -69,7 +69,8 @@ void AddShape(Model& model, const ModelFile::Shape& authored, std::size_t part, 
 }
 
 /// `side` is "R" or "L" within a mirrored part.
-void AddPart(Model& model, const ModelFile::Part& authored, std::size_t parent, const Mat4& reflection, const std::string& side) {
+void AddPart(Model& model, const ModelFile::Part& authored, std::size_t parent, const Mat4& reflection,
+             const std::string& side) {
   const std::size_t index = model.parts.size();
   model.parts.push_back({.id = HashName(authored.name + side),
                          .parent = parent,
@@ -93,7 +94,9 @@ float ReachOf(const Model& model) {
     spaces.push_back((spaces.empty() ? Mat4(1) : spaces[part.parent]) * part.place * part.rest);
   }
 
-  const auto longestAxis = [](const Mat4& m) { return std::max({glm::length(m[0]), glm::length(m[1]), glm::length(m[2])}); };
+  const auto longestAxis = [](const Mat4& m) {
+    return std::max({glm::length(m[0]), glm::length(m[1]), glm::length(m[2])});
+  };
   float reach = 0;
   for (const Model::Shape& shape : model.shapes) {
     const Mat4& space = spaces[shape.part];

@@ -48,7 +48,8 @@ struct Model {
     Kind kind = Kind::Ball;
     std::size_t part = 0;
     std::size_t slot = 0;
-    /// In the part's space. It makes a ball or a ring of the unit ball; of the others only its origin, their centre, counts.
+    /// In the part's space. It makes a ball or a ring of the unit ball; of the others only its origin, their centre,
+    /// counts.
     Mat4 placement{1};
     std::vector<Vec3> points;  ///< Of a limb or a plate, in the part's space.
     Vec2 radius{0};            ///< At the first point and at the last.

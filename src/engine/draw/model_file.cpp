@@ -83,7 +83,8 @@ ModelFile ModelFile::Read(const Node& node) {
   std::vector<Node> files{node};
   for (Node base = node["base"]; !base.IsNull(); base = files.front()["base"]) {
     if (files.size() > kMostBases) base.Fail("these models are based on each other");
-    files.insert(files.begin(), Shared<Content>().Yaml(std::string(Model::kFolder) + "/" + base.Text() + ".yaml", base));
+    files.insert(files.begin(),
+                 Shared<Content>().Yaml(std::string(Model::kFolder) + "/" + base.Text() + ".yaml", base));
   }
 
   ModelFile model;

@@ -11,7 +11,8 @@ class Fields;
 class Hollow;
 struct Model;
 
-/// The sky, the grass and the soil that every Hollow of the scene is carved from. The host finds it in `Roster<Ground>`.
+/// The sky, the grass and the soil that every Hollow of the scene is carved from. The host finds it in
+/// `Roster<Ground>`.
 class Ground final : public Component {
  public:
   /// Its first frame comes after everything that uncovers a hollow on loading, so those are open at once.
@@ -30,8 +31,8 @@ class Ground final : public Component {
     Color hills;
     Color turf;
     Color floor;
-    std::vector<Color> grass;     ///< One for each row of blades, from the farthest.
-    std::vector<Stratum> strata;  ///< From the top down; never empty.
+    std::vector<Color> grass;           ///< One for each row of blades, from the farthest.
+    std::vector<Stratum> strata;        ///< From the top down; never empty.
     std::vector<const Model*> flowers;  ///< Scattered in the grass.
     std::vector<const Model*> relics;   ///< Scattered in the soil.
   };

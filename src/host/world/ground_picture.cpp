@@ -93,7 +93,8 @@ void GroundPicture::DrawSky(const View& view, gl::DrawCount& count) {
 void GroundPicture::DrawGrass(const View& view, double seconds, gl::DrawCount& count) {
   bladesInView.clear();
   for (const Scenery::Blade& blade : scenery->grass) {
-    if (view.Sees({blade.shape.x, blade.shape.y / 2}, std::max(kBladeReach, blade.shape.y / 2))) bladesInView.push_back(blade);
+    if (view.Sees({blade.shape.x, blade.shape.y / 2}, std::max(kBladeReach, blade.shape.y / 2)))
+      bladesInView.push_back(blade);
   }
   view.Use(grass);
   grass.Set("uTime", static_cast<float>(std::fmod(seconds, kWindPeriod)));

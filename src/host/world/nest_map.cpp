@@ -34,7 +34,8 @@ float Join(float a, float b) {
 float Roughness(Vec2 point) { return 0.1F * Noise(point * 1.5F) + 0.055F * Noise(point * 3.9F) - 0.03F; }
 
 std::uint8_t Encode(float distance) {
-  return static_cast<std::uint8_t>(std::lround(engine::InverseLerp(NestMap::kRange.x, NestMap::kRange.y, distance) * UINT8_MAX));
+  return static_cast<std::uint8_t>(
+      std::lround(engine::InverseLerp(NestMap::kRange.x, NestMap::kRange.y, distance) * UINT8_MAX));
 }
 
 }  // namespace
@@ -121,16 +122,16 @@ void NestMap::Compose(const Region& region) {
     texels[whole.IndexOf(cell)] = {Encode(nearest.x - roughness), Encode(nearest.y - roughness)};
   });
   const Cell corner = region.min - whole.min;
-  texture.Write(corner.x, corner.y, region.Size().x, region.Size().y, &texels[whole.IndexOf(region.min)], whole.Size().x);
+  texture.Write(corner.x, corner.y, region.Size().x, region.Size().y, &texels[whole.IndexOf(region.min)],
+                whole.Size().x);
 }
 
 bool NestMap::IsSolid(Vec2 center, float radius) const {
   // Far enough from a hollow to be clear of its dark rim.
   const std::uint8_t clear = Encode(kRange.y / 2);
   bool isSolid = true;
-  Region{CellOf(center - radius), CellOf(center + radius) + 1}.Within(whole).ForEach([&](Cell cell) {
-    isSolid = isSolid && texels[whole.IndexOf(cell)].any > clear;
-  });
+  Region{CellOf(center - radius), CellOf(center + radius) + 1}.Within(whole).ForEach(
+      [&](Cell cell) { isSolid = isSolid && texels[whole.IndexOf(cell)].any > clear; });
   return isSolid;
 }
 

@@ -51,7 +51,8 @@ void ThroughTheSoil(Dice& dice, float square, Visitor visit) {
 }
 
 void PaintModel(const Model& model, Vec2 place, float degrees, float scale, StampList& stamps) {
-  const engine::Mat4 matrix = engine::Compose({place.x, 0, place.y}, engine::AngleAxis(degrees, engine::kUp), engine::Vec3(scale));
+  const engine::Mat4 matrix =
+      engine::Compose({place.x, 0, place.y}, engine::AngleAxis(degrees, engine::kUp), engine::Vec3(scale));
   ModelPainter().Paint({.model = &model, .matrix = matrix}, stamps);
 }
 
@@ -156,7 +157,8 @@ void PaintClouds(const View& view, double seconds, StampList& stamps) {
     const Vec2 facing{dice.Chance(0.5F) ? size : -size, size};
     if (!view.Sees(place, size)) continue;
     stamps.AddOval({place - Vec2(0, 0.05F), puffs.front().radii * size}, {.color = kCloudUnderside});
-    for (const Oval& puff : puffs) stamps.AddOval({place + puff.center * facing, puff.radii * size}, {.color = kCloudColor});
+    for (const Oval& puff : puffs)
+      stamps.AddOval({place + puff.center * facing, puff.radii * size}, {.color = kCloudColor});
   }
 }
 

@@ -22,7 +22,9 @@ constexpr float kSeamOverlap = 0.007F;
 
 Vec2 Perpendicular(Vec2 v) { return {-v.y, v.x}; }
 
-Vec4 Finish(Kind kind, const Paint& paint) { return {static_cast<float>(kind), paint.outline, paint.shade, paint.gloss}; }
+Vec4 Finish(Kind kind, const Paint& paint) {
+  return {static_cast<float>(kind), paint.outline, paint.shade, paint.gloss};
+}
 
 /// Outlines a shape of several pieces as one: all the pieces with their outlines, then all again without.
 template <class AddPieces>

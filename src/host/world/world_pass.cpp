@@ -75,7 +75,8 @@ void WorldPass::GatherFigures(const engine::Ground* ground, const View& view) {
     figures.push_back({{&shown->Model(), matrix, shown->PosedBy(), shown->Slots(), shown->Tint()},
                        static_cast<int>(std::lround(position.y / kHeightStep))});
   }
-  std::stable_sort(figures.begin(), figures.end(), [](const Placed& a, const Placed& b) { return a.height < b.height; });
+  std::stable_sort(figures.begin(), figures.end(),
+                   [](const Placed& a, const Placed& b) { return a.height < b.height; });
 }
 
 void WorldPass::PaintLayer(Model::Layer layer) {
@@ -90,7 +91,8 @@ void WorldPass::PaintLayer(Model::Layer layer) {
 void WorldPass::PaintParticles(const View& view) {
   engine::ParticleSystem::CollectAll(particles);
   for (const engine::Particle& particle : particles) {
-    if (view.Sees(engine::Flat(engine::Viewpoint::DrawnAt(particle.position)), particle.size)) PaintParticle(particle, stamps);
+    if (view.Sees(engine::Flat(engine::Viewpoint::DrawnAt(particle.position)), particle.size))
+      PaintParticle(particle, stamps);
   }
 }
 
