@@ -14,6 +14,9 @@ constexpr float kStandingPull = 0.25F;
 constexpr float kWalkingPull = 0.6F;
 constexpr float kEasingRate = 12;
 constexpr float kTopSpeed = 1.5F;
+constexpr float kTurningBackCost = 0.4F;
+constexpr float kRecoveryRate = 2;
+constexpr float kLeastAgility = 0.01F;
 /// A walker takes the side it is on; within this much of dead ahead it has not quite decided.
 constexpr float kUndecided = 0.05F;
 constexpr float kLeanLength = 0.02F;
@@ -41,21 +44,30 @@ Vec2 Away(const CrowdMember& member, Vec2 apart) {
   return side * glm::clamp(glm::dot(apart, side) / kUndecided, -1.0F, 1.0F);
 }
 
-void Ease(std::span<CrowdMember> crowd, std::size_t index, NavMesh& mesh, float seconds) {
-  CrowdMember& member = crowd[index];
+void TakeStep(CrowdMember& member, Vec2 step, float seconds) {
+  const bool turnsBack = glm::dot(step, member.lastStep) < 0;
+  const float agility = member.agility * (turnsBack ? kTurningBackCost : 1 + kRecoveryRate * seconds);
+  member.agility = IsWalking(member) ? 1 : glm::clamp(agility, kLeastAgility, 1.0F);
+  member.lastStep = step;
+  member.offset += step * member.agility;
+}
+
+void Ease(std::span<CrowdMember* const> crowd, std::size_t index, NavMesh& mesh, float seconds) {
+  CrowdMember& member = *crowd[index];
   const Vec2 shown = member.body.position + member.offset;
   Vec2 push;
   float pushers = 0;
   for (std::size_t other = 0; other < crowd.size(); ++other) {
-    const Vec2 apart = shown - crowd[other].body.position - crowd[other].offset;
+    const Vec2 apart = shown - crowd[other]->body.position - crowd[other]->offset;
     if (glm::dot(apart, apart) >= kSpacing * kSpacing || other == index) continue;
-    const float share = ShareOfTheWay(member, crowd[other]);
+    const float share = ShareOfTheWay(member, *crowd[other]);
     if (share == 0) continue;
     push += Away(member, apart + Lean(index) - Lean(other)) * (kSpacing - glm::length(apart)) * share;
     pushers += share;
   }
   if (pushers == 0 && glm::length(member.offset) < kNegligible) {
     member.offset = {};
+    member.agility = 1;
     return;
   }
 
@@ -65,12 +77,12 @@ void Ease(std::span<CrowdMember> crowd, std::size_t index, NavMesh& mesh, float 
   wanted = mesh.Slide(member.body, member.body.position + wanted).end - member.body.position;
   // The more neighbours push, the smaller a step has to be not to overshoot and tremble.
   const float blend = std::min(kEasingRate * seconds, 1 / (1 + pushers));
-  member.offset += ClampLength((wanted - member.offset) * blend, kTopSpeed * seconds);
+  TakeStep(member, ClampLength((wanted - member.offset) * blend, kTopSpeed * seconds), seconds);
 }
 
 }  // namespace
 
-void FanOut(std::span<CrowdMember> crowd, NavMesh& mesh, float seconds) {
+void FanOut(std::span<CrowdMember* const> crowd, NavMesh& mesh, float seconds) {
   for (std::size_t index = 0; index < crowd.size(); ++index) Ease(crowd, index, mesh, seconds);
 }
 

@@ -14,10 +14,15 @@ struct CrowdMember {
   int priority = 0;
   /// From the body to its model.
   Vec2 offset;
+
+  // What FanOut remembers between frames.
+  Vec2 lastStep;
+  /// Drops whenever the model turns back, so that one wedged between its neighbours and a corner does not tremble.
+  float agility = 1;
 };
 
 /// Eases the offsets so that models do not hide one another, and keep to the mesh. Those who stand spread out, those
 /// who walk step aside, and above the ground line nobody is lifted or sunk.
-void FanOut(std::span<CrowdMember> crowd, NavMesh& mesh, float seconds);
+void FanOut(std::span<CrowdMember* const> crowd, NavMesh& mesh, float seconds);
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #include "engine/nav/nav_agent.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "engine/content/fields.h"
 #include "engine/core/roster.h"
@@ -20,7 +20,7 @@ constexpr float kLongestStoppingDistance = 0.05F;
 
 }  // namespace
 
-NavAgent::NavAgent() = default;
+NavAgent::NavAgent() : inCrowd(std::make_unique<CrowdMember>()) {}
 NavAgent::~NavAgent() = default;
 
 void NavAgent::Describe(Fields& fields) {
@@ -43,7 +43,7 @@ void NavAgent::SwitchedOn() {
 void NavAgent::SwitchedOff() {
   Shared<Roster<NavAgent>>().Leave(this);
   walker.reset();
-  crowdOffset = {};
+  *inCrowd = {};
 }
 
 void NavAgent::SetDestination(Vec3 point) {
@@ -56,7 +56,7 @@ void NavAgent::Warp(Vec3 point) {
   Object().SetPosition(point);
   if (!IsOnMesh()) return;
   walker->Warp(Flat(Position()));
-  crowdOffset = {};
+  *inCrowd = {};
   PlaceObject();
 }
 
@@ -77,24 +77,17 @@ float NavAgent::RemainingDistance() const { return IsOnMesh() ? walker->Remainin
 
 Vec3 NavAgent::Velocity() const { return IsOnMesh() && !isStopped ? OnFloor(walker->Velocity()) : Vec3(); }
 
-void NavAgent::MoveAll(float seconds) {
-  const std::vector<NavAgent*>& agents = Shared<Roster<NavAgent>>().Members();
-  auto& crowd = Shared<std::vector<CrowdMember>>();
-  crowd.clear();
-  NavMesh* mesh = nullptr;
-  for (NavAgent* agent : agents) {
-    if (!agent->IsOnMesh()) continue;
-    mesh = &agent->surface->Mesh();
-    agent->Move(seconds);
-    crowd.push_back({agent->walker->Location(), Flat(agent->Velocity()), agent->avoidancePriority, agent->crowdOffset});
-  }
-  if (mesh == nullptr) return;
+Vec3 NavAgent::CrowdOffset() const { return OnFloor(inCrowd->offset); }
 
-  FanOut(crowd, *mesh, seconds);
-  auto member = crowd.begin();
-  for (NavAgent* agent : agents) {
-    if (agent->IsOnMesh()) agent->crowdOffset = member++->offset;
+void NavAgent::MoveAll(float seconds) {
+  auto& crowd = Shared<std::vector<CrowdMember*>>();
+  crowd.clear();
+  for (NavAgent* agent : Shared<Roster<NavAgent>>().Members()) {
+    if (!agent->IsOnMesh()) continue;
+    agent->Move(seconds);
+    crowd.push_back(agent->inCrowd.get());
   }
+  if (!crowd.empty() && seconds > 0) FanOut(crowd, NavSurface::Main()->Mesh(), seconds);
 }
 
 void NavAgent::Move(float seconds) {
@@ -104,6 +97,9 @@ void NavAgent::Move(float seconds) {
   if (const auto heading = LookRotation(Velocity())) {
     Object().SetRotation(Slerp(Object().Rotation(), *heading, kTurnRate * seconds));
   }
+  inCrowd->body = walker->Location();
+  inCrowd->velocity = Flat(Velocity());
+  inCrowd->priority = avoidancePriority;
 }
 
 void NavAgent::FollowObject() {

@@ -10,6 +10,7 @@ namespace engine {
 
 class NavSurface;
 class Walker;
+struct CrowdMember;
 
 /// Walks its object over the scene's navigation mesh, at y = 0, and turns it along its velocity.
 ///
@@ -59,7 +60,7 @@ class NavAgent final : public Component {
   int AvoidancePriority() const { return avoidancePriority; }
   void SetAvoidancePriority(int value) { avoidancePriority = value; }
   /// Add this to the model's position to keep a crowd readable. The body stays where the rules put it.
-  Vec3 CrowdOffset() const { return {crowdOffset.x, 0, crowdOffset.y}; }
+  Vec3 CrowdOffset() const;
 
  private:
   void Move(float seconds);
@@ -73,7 +74,7 @@ class NavAgent final : public Component {
 
   Handle<NavSurface> surface;
   std::unique_ptr<Walker> walker;
-  Vec2 crowdOffset;
+  std::unique_ptr<CrowdMember> inCrowd;
 };
 
 }  // namespace engine

@@ -160,11 +160,14 @@ NavPoint NavMesh::Place(Vec2 point) const {
   if (IsOpen(nearest.polygon)) return nearest;
 
   const auto isOpen = [this](NavPolygon polygon) { return IsOpen(polygon); };
+  const NavPoint open = Nearest(point, isOpen);
+  const bool isOnlyAtItsEdge = glm::distance(open.position, nearest.position) < kNavTolerance;
+  if (open.polygon == 0 || isOnlyAtItsEdge) return open;
+
   const NavPoint entrance = Nearest({}, isOpen);
-  if (entrance.polygon == 0) return entrance;
   const NavPoint outside =
       Nearest(point, [&](NavPolygon polygon) { return Island(polygon) == Island(entrance.polygon); });
-  return glm::distance(outside.position, nearest.position) < kObstacleReach ? outside : Nearest(point, isOpen);
+  return glm::distance(outside.position, nearest.position) < kObstacleReach ? outside : open;
 }
 
 NavRoute NavMesh::Route(NavPoint from, Vec2 goal) {

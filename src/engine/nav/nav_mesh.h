@@ -14,6 +14,9 @@ class dtQueryFilter;
 
 namespace engine {
 
+/// Points closer than this are the same point.
+inline constexpr float kNavTolerance = 0.001F;
+
 /// Detour's name for a polygon; 0 is none.
 using NavPolygon = unsigned int;
 

@@ -9,8 +9,6 @@
 namespace engine {
 namespace {
 
-/// Points closer than this are the same point.
-constexpr float kTolerance = 0.001F;
 /// How far ahead a steering destination may lie.
 constexpr float kShortestLead = 0.15F;
 constexpr float kLongestLead = 0.6F;
@@ -54,7 +52,7 @@ void Walker::SetDestination(Vec2 point) {
 NavPoint Walker::Location() const {
   // Where a line runs exactly along an edge the corridor can fall behind, and an obstacle can close under it.
   const float* tracked = corridor->getPos();
-  const bool inStep = glm::distance(position, Vec2(tracked[0], tracked[2])) < kTolerance;
+  const bool inStep = glm::distance(position, Vec2(tracked[0], tracked[2])) < kNavTolerance;
   const NavPolygon polygon = corridor->getFirstPoly();
   return inStep && mesh.IsOpen(polygon) ? NavPoint{polygon, position} : mesh.Place(position);
 }
@@ -71,7 +69,7 @@ void Walker::Step(float speed, float seconds) {
 
   const Vec2 ahead = pending && destination ? *destination - position : Vec2();
   const float lead = glm::length(ahead);
-  const bool steered = lead > kShortestLead && lead < kLongestLead && std::abs(lead - lastLead) < kTolerance;
+  const bool steered = lead > kShortestLead && lead < kLongestLead && std::abs(lead - lastLead) < kNavTolerance;
   if (!steered && (pending || meshChanged)) Plan();
   pending = false;
   lastLead = lead;
@@ -87,8 +85,8 @@ void Walker::Plan() {
   if (glm::distance(position, *destination) < kLongestLead) {
     // A near destination in a wall belongs to this side of it, even if the mesh beyond is nearer.
     const NavRoute slide = mesh.Slide(from, *destination);
-    if (glm::distance(slide.end, *destination) < kTolerance ||
-        glm::distance(mesh.Place(*destination).position, *destination) > kTolerance) {
+    if (glm::distance(slide.end, *destination) < kNavTolerance ||
+        glm::distance(mesh.Place(*destination).position, *destination) > kNavTolerance) {
       Follow(slide);
       return;
     }
@@ -103,7 +101,7 @@ void Walker::Follow(const NavRoute& route) {
   corridor->setCorridor(&end.x, route.polygons.data(), static_cast<int>(route.polygons.size()));
 
   corners.clear();
-  if (glm::distance(position, route.end) < kTolerance) return;
+  if (glm::distance(position, route.end) < kNavTolerance) return;
   const std::span<const Vec2> line = mesh.Corners(position, route);
   Corner corner{route.end};
   for (std::size_t index = line.size(); index > 1; --index) {

@@ -152,6 +152,15 @@ TEST_F(NavAgentTest, AClosingObstacleStopsThoseOnTheirWayAndSealsNobodyIn) {
   EXPECT_NEAR(Find("Nest/Other1").Position().x, 6.8, 0.15);
 }
 
+TEST_F(NavAgentTest, WhoeverStandsRightBehindAPlugStaysBehindIt) {
+  ant->Warp({9, 0, -4});
+  WalkTo(kHall);
+  const Vec3 behind = ant->Position();
+  EXPECT_NEAR(behind.x, 7.5, 0.15);
+  ant->Warp(behind);
+  EXPECT_TRUE(IsNear(ant->Position(), behind));
+}
+
 TEST_F(NavAgentTest, SteeringKeepsItsSpeedAtAnyFrameRate) {
   for (const float rate : {20.0F, 60.0F, 144.0F}) {
     for (const float speed : {0.3F, 2.5F, 7.0F}) {
@@ -232,7 +241,7 @@ TEST_F(NavAgentTest, ModelsOnOneSpotFanOutSmoothlyAndComeToRest) {
     float leastGap;
   };
   for (const Case& one :
-       {Case{"room", kHall, 0.3F}, Case{"tunnel", {-8, 0, -5}, 0.2F}, Case{"surface", {9, 0, 0.1F}, 0.02F}}) {
+       {Case{"room", kHall, 0.3F}, Case{"tunnel", {-8, 0, -5}, 0.2F}, Case{"corner", {0.3F, 0, -2.5F}, 0.1F}, Case{"surface", {9, 0, 0.1F}, 0.02F}}) {
     for (const float rate : {20.0F, 144.0F}) {
       SCOPED_TRACE(fmt::format("{} at {}", one.name, rate));
       frameSeconds = 1 / rate;
