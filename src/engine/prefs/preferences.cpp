@@ -64,10 +64,6 @@ void Preferences::DeleteKey(std::string_view key) {
   if (const auto entry = entries.find(key); entry != entries.end()) Change(entry, {});
 }
 
-void Preferences::DeleteAll() {
-  for (auto entry = entries.begin(); entry != entries.end(); ++entry) Change(entry, {});
-}
-
 std::vector<PrefRow> Preferences::Rows() const {
   std::vector<PrefRow> rows;
   for (const auto& [key, entry] : entries) {

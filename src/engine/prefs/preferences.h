@@ -45,7 +45,6 @@ class Preferences {
   void SetFloat(std::string_view key, float value);
   void SetString(std::string_view key, std::string_view value);
   void DeleteKey(std::string_view key);
-  void DeleteAll();
 
   /// Every key that holds a value, in alphabetical order.
   std::vector<PrefRow> Rows() const;

@@ -126,6 +126,16 @@ void PrefsFile::BeginWriting() {
 
 void PrefsFile::Transact(const std::function<void()>& puts) {
   try {
+    TransactOnce(puts);
+  } catch (const Failure&) {
+    // On a nearly full disk it is the log that cannot grow. Once synced, it is written from its start again.
+    Sync();
+    TransactOnce(puts);
+  }
+}
+
+void PrefsFile::TransactOnce(const std::function<void()>& puts) {
+  try {
     Run(begin);
     puts();
     Run(commit);

@@ -58,6 +58,7 @@ class PrefsFile {
   PrefsFile() = default;
   void Connect(const std::filesystem::path& path, int flags);
   void PrepareWrites();
+  void TransactOnce(const std::function<void()>& puts);
   void Verify(const std::filesystem::path& path);
   Statement Prepare(const char* sql);
   bool Step(const Statement& statement);

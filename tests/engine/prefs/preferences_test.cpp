@@ -261,6 +261,17 @@ TEST_F(PreferencesTest, AFailedCommitKeepsItsChangesLogsOnceAndIsTriedAgain) {
   EXPECT_EQ(prefs.GetInt("waited"), 1);
 }
 
+TEST_F(PreferencesTest, SavingGoesOnWithLittleRoomLeft) {
+  Preferences prefs(dir);
+  const FullDisk nearlyFull(50000);
+  int saved = 0;
+  for (int frame = 0; frame < 50; ++frame) {
+    prefs.SetInt("gems", frame);
+    saved += prefs.Commit() ? 1 : 0;
+  }
+  EXPECT_EQ(saved, 50);
+}
+
 TEST_F(PreferencesTest, AFullOrUnwritableFolderIsSaidClearlyAndLeavesTheSaveIntact) {
   Preferences{dir}.SetInt("gems", 10);
   EXPECT_NE(Refusal(save / "below a file").find("cannot be written"), std::string::npos);
