@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace host {
+
+struct WindowSize {
+  int width = 540;
+  int height = 960;
+
+  /// Reads "540x960". Nothing for any other form, or for a side that no screen could show.
+  static std::optional<WindowSize> Parse(std::string_view text);
+};
+
+/// What the game was started with.
+struct CommandLine {
+  std::filesystem::path saveDir;  ///< Empty for the user's data folder.
+  WindowSize size;
+  std::optional<std::uint32_t> seed;
+  bool isDebug = false;
+  bool isOffline = false;
+  bool isInConsentRegion = false;
+
+  /// Gives nothing when help was asked for, and prints it. A bad argument throws `std::runtime_error` with one line.
+  static std::optional<CommandLine> Parse(int argc, const char* const* argv);
+};
+
+}  // namespace host

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "engine/core/math.h"
+
+struct SDL_Window;
+
+namespace host {
+
+/// The game's resizable window with its OpenGL ES 3 context.
+///
+/// The context is current for as long as the window lives, so make the window before the `Renderer` and destroy it
+/// after. Without a display or a context the constructor throws `std::runtime_error` with one line for the player.
+class Window {
+ public:
+  Window(const std::string& title, int width, int height);
+  ~Window();
+
+  /// The size that is drawn to. On a dense display it is more than `SizeInPoints`, in which the mouse is reported.
+  glm::ivec2 SizeInPixels() const;
+  glm::ivec2 SizeInPoints() const;
+
+  bool IsVisible() const;
+
+  /// Shows what was drawn, and returns when the display is ready for another frame.
+  void Present();
+
+  /// Rests for a frame's time. `Present` ends with this, because not every driver waits for the display by itself.
+  void WaitForNextFrame();
+
+  SDL_Window* Native() const;
+
+ private:
+  struct Context;
+
+  std::unique_ptr<Context> context;
+  std::chrono::steady_clock::time_point nextFrame;
+};
+
+}  // namespace host
