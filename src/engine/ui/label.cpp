@@ -1,0 +1,23 @@
+#include "engine/ui/label.h"
+
+#include "engine/content/fields.h"
+
+namespace engine {
+
+void Label::Describe(Fields& fields) {
+  Graphic::Describe(fields);
+  fields.Optional("text", text);
+  fields.Optional("size", style.size);
+  fields.Optional("align", style.align);
+  fields.Optional("wrap", style.wrap);
+  fields.Optional("outline", style.outline);
+  fields.Optional("outlineColor", style.outlineColor);
+  fields.Optional("shadow", style.shadow);
+  fields.Optional("padding", style.padding);
+}
+
+void Label::Expose(Actions& actions) {
+  actions.AddWith<std::string>("SetText", [this](const std::string& value) { SetText(value); });
+}
+
+}  // namespace engine
