@@ -15,6 +15,7 @@
 #include "engine/nav/nav_surface.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/components.h"
 
 namespace engine {
 
@@ -40,6 +41,7 @@ void RegisterComponents(Registry& registry) {
   registry.Add<ModelView>("ModelView");
 
   // What is on the screen.
+  RegisterUiComponents(registry);
 }
 
 }  // namespace engine

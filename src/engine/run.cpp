@@ -15,6 +15,8 @@
 #include "engine/physics/triggers.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/grid_layout.h"
+#include "engine/ui/pointers.h"
 
 namespace engine {
 
@@ -44,6 +46,7 @@ void Run::Step(float seconds, const Input& input) {  // NOLINT(readability-conve
 
   // 4. Touches become pointer events, and services answer.
   Shared<Input>() = input;
+  Shared<Pointers>().Deliver(input);
   Shared<Mailbox>().Deliver();
 
   // 5. Triggers report, unless time stands still.
@@ -62,6 +65,7 @@ void Run::Step(float seconds, const Input& input) {  // NOLINT(readability-conve
   // 8. Late updates, cameras and layout.
   schedule.RunLateUpdates();
   Camera::AdvanceAll();
+  GridLayout::ArrangeAll();
 
   // 9. Destroyed objects go, and all the frame's writes are saved as one.
   scene.RemoveDestroyed();

@@ -59,7 +59,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv)
 
   CLI::App parser("An idle game about an ant colony.", "formicary");
   parser.add_option_function<std::string>("--save-dir", takeSaveDir, "Where the save is kept")->type_name("DIR");
-  parser.add_option_function<std::string>("--size", takeSize, "The window's size; 540x960 unless told")->type_name("WxH");
+  parser.add_option_function<std::string>("--size", takeSize, "The window's size; 540x960 unless told")
+      ->type_name("WxH");
   parser.add_option_function<std::string>("--seed", takeSeed, "Seeds the random numbers")->type_name("N");
   parser.add_flag("--debug", line.isDebug, "Makes the debug panel and the test keys available");
   parser.add_flag("--offline", line.isOffline, "The device reports that it has no network");

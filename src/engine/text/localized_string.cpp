@@ -31,7 +31,8 @@ std::optional<std::string> LocalizedString::Text() const {
 
 Subscription LocalizedString::Subscribe(Owner owner,
                                         std::function<void(const std::optional<std::string>&)> onText) const {
-  return Language().Subscribe(owner, [self = *this, onText = std::move(onText)](const std::string&) { onText(self.Text()); });
+  return Language().Subscribe(owner,
+                              [self = *this, onText = std::move(onText)](const std::string&) { onText(self.Text()); });
 }
 
 void ReadValue(const Source& source, LocalizedString& text) {

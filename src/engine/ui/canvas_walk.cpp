@@ -37,7 +37,8 @@ void Walk(const SceneObject& object, const UiRect* rect, UiPlacement placement, 
 
   if (rect != nullptr && rect->IsClipping()) {
     const Rect own = placement.toScreen.Bounds(placement.rect);
-    placement.clip = Rect::Between(glm::max(own.Min(), placement.clip.Min()), glm::min(own.Max(), placement.clip.Max()));
+    placement.clip =
+        Rect::Between(glm::max(own.Min(), placement.clip.Min()), glm::min(own.Max(), placement.clip.Max()));
   }
   for (const SceneObject* child : object.Children()) {
     if (!child->IsActiveSelf()) continue;

@@ -14,6 +14,7 @@ void Label::Describe(Fields& fields) {
   fields.Optional("outlineColor", style.outlineColor);
   fields.Optional("shadow", style.shadow);
   fields.Optional("padding", style.padding);
+  fields.Optional("icon", style.icon);
 }
 
 void Label::Expose(Actions& actions) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/ui/graphic.h"
+#include "engine/ui/icon.h"
 #include "engine/ui/insets.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ class Label final : public Graphic {
     engine::Color outlineColor = kInk;
     float shadow = 0;  ///< How far a copy in the outline's colour drops.
     Insets padding;
+    Icon icon;  ///< Stands before the text, a little taller than it, and is aligned together with it.
   };
 
   Label() { SetColor(kInk); }

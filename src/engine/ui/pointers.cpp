@@ -81,7 +81,8 @@ void Pointers::Deliver(const Input& input) {
   for (const Touch& touch : input.touches) Follow(touch);
 
   if (input.wheel != 0) {
-    Tell(NearestThat(&PointerHandler::TakesDrags, FrontmostAt(input.wheelPosition)), &PointerHandler::Scroll, input.wheel);
+    Tell(NearestThat(&PointerHandler::TakesDrags, FrontmostAt(input.wheelPosition)), &PointerHandler::Scroll,
+         input.wheel);
   }
   if (input.IsKeyDown(kSubmitKey)) SubmitLastPressed();
 }
@@ -104,10 +105,12 @@ void Pointers::Follow(const Touch& touch) {
 Pointers::Finger Pointers::Press(const Touch& touch) {
   SceneObject* pressed = NearestThat(&PointerHandler::TakesTouches, FrontmostAt(touch.position));
   SceneObject* dragged = NearestThat(&PointerHandler::TakesDrags, pressed);
-  Finger finger{
-      {.fingerId = touch.fingerId, .position = touch.position, .pressPosition = touch.position, .isEligibleForClick = true},
-      pressed,
-      dragged != nullptr ? dragged : pressed};
+  Finger finger{{.fingerId = touch.fingerId,
+                 .position = touch.position,
+                 .pressPosition = touch.position,
+                 .isEligibleForClick = true},
+                pressed,
+                dragged != nullptr ? dragged : pressed};
   lastPressed = pressed;
   lastPressPosition = touch.position;
   Tell(finger.pressed, &PointerHandler::PointerDown, finger.event);

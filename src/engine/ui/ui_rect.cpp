@@ -80,7 +80,8 @@ void UiRect::SetPivot(Vec2 value) {
 Vec2 UiRect::AnchoredPosition() const {
   const Vec2 position(Object().LocalPosition());
   if (position == placedAt) return anchoredPosition;
-  return Object().Parent() == placedUnder ? anchoredPosition + position - placedAt : position - AnchorPoint(ParentArea());
+  return Object().Parent() == placedUnder ? anchoredPosition + position - placedAt
+                                          : position - AnchorPoint(ParentArea());
 }
 
 void UiRect::SetAnchoredPosition(Vec2 value) {

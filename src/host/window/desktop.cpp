@@ -21,7 +21,8 @@ std::atomic<bool> isQuitSignalled = false;
 std::filesystem::path UserDataFolder() {
   const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetPrefPath("", "formicary"), SDL_free);
   if (!folder) {
-    throw std::runtime_error(fmt::format("There is no folder for the save; name one with --save-dir ({})", SDL_GetError()));
+    throw std::runtime_error(
+        fmt::format("There is no folder for the save; name one with --save-dir ({})", SDL_GetError()));
   }
   return folder.get();
 }

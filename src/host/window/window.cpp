@@ -18,7 +18,9 @@ constexpr int kColorBits = 8;
 /// Our own wait is a little short of the display's period, so that a driver that does wait has the last word.
 constexpr double kShareOfPeriod = 0.98;
 
-[[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError())); }
+[[noreturn]] void Fail(std::string_view what) {
+  throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+}
 
 void StartVideo() {
   // Left to itself, SDL falls back on drivers that show nothing. A driver named in the environment overrules this.
