@@ -28,9 +28,10 @@ void ParticleEmitter::Describe(Fields& fields) {
   if (colors.empty()) fields.Fail("an emitter needs a colour");
 }
 
-ParticleEmitter::Launch ParticleEmitter::Emit(Vec3 source, Random& random) const {
+ParticleEmitter::Launch ParticleEmitter::Emit(Vec3 source, int index, int count, Random& random) const {
   const auto draw = [&random](Vec2 range) { return random.Range(range.x, range.y); };
-  const float angle = draw(heading);
+  const float angle =
+      glm::mix(heading.x, heading.y, (static_cast<float>(index) + random.Value()) / static_cast<float>(count));
   const Vec2 direction{std::cos(angle * kPi / 180), std::sin(angle * kPi / 180)};
   return {.origin = source + Vec3(direction.x, 0, direction.y) * draw(radius),
           .velocity = direction * draw(speed),

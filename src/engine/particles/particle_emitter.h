@@ -25,7 +25,8 @@ struct ParticleEmitter {
 
   void Describe(Fields& fields);
 
-  Launch Emit(Vec3 source, Random& random) const;
+  /// One of `count` that set out together. Each has its own share of the headings, so that a burst never clumps.
+  Launch Emit(Vec3 source, int index, int count, Random& random) const;
   Particle At(const Launch& launch, float age) const;
 
   Particle::Shape shape = Particle::Shape::Disc;

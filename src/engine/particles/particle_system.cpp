@@ -90,7 +90,7 @@ void ParticleSystem::Advance(float seconds) {
 void ParticleSystem::Emit(std::size_t emitter, int count) {
   for (int i = 0; i < count; ++i) {
     if (flights.size() == kMaxParticles) flights.erase(flights.begin());
-    flights.push_back({emitter, emitters[emitter].Emit(Position(), Shared<ParticleRandom>())});
+    flights.push_back({emitter, emitters[emitter].Emit(Position(), i, count, Shared<ParticleRandom>())});
   }
 }
 
