@@ -34,7 +34,7 @@ class FocusCamera final : public engine::Component {
   void SetAbsoluteDelay(float seconds) { absoluteDelay = seconds; }
 
   /// The cut-aways that are queued or running, in the order they were queued.
-  static std::vector<Handle<FocusCamera>>& ActiveCameras() { return Shared<Queue>().activeCameras; }
+  static std::vector<Handle<FocusCamera>>& ActiveCameras();
   static int ActiveCameraCount() { return static_cast<int>(ActiveCameras().size()); }
 
   /// The speed factor of every cut-away's delays.
