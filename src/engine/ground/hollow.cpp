@@ -34,6 +34,11 @@ void Hollow::Describe(Fields& fields) {
   shape = HollowShape::Room(Flat(Position()), size, squareness, Flat(Object().Right()));
 }
 
+void Hollow::Carve(HollowShape outline, bool isCovered) {
+  shape = std::move(outline);
+  covered = isCovered;
+}
+
 void Hollow::Expose(Actions& actions) {
   actions.Add("Uncover", [this] { Uncover(); });
 }

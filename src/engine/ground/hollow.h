@@ -15,6 +15,9 @@ class Hollow final : public Component {
   void Describe(Fields& fields) override;
   void Expose(Actions& actions) override;
 
+  /// For a hollow that code lays out, while the scene's fields are being read: the mesh is baked right after.
+  void Carve(HollowShape outline, bool isCovered);
+
   /// How far a point of the world's x-z plane lies outside the wall; negative inside.
   float Distance(Vec2 point) const { return shape.Distance(point); }
   Rect Bounds() const { return shape.Bounds(); }
