@@ -25,14 +25,14 @@ vec2 NestAt(vec2 point) {
 vec3 Soil(vec2 nest, vec3 grain) {
   float wave = 0.2 * sin(vPoint.x * 0.71 + vPoint.y * 0.83) + 0.07 * sin(vPoint.x * 1.9 - vPoint.y * 0.6);
   vec3 color = texture(uStrata, vec2((wave - vPoint.y) / uDepth, 0.5)).rgb;
-  color *= 0.95 + 0.1 * grain.r + 0.2 * grain.g - 0.16 * grain.b;
+  color *= 0.97 + 0.06 * grain.r + 0.3 * grain.g - 0.25 * grain.b;
   color *= 1.0 - 0.17 * Inside(nest.g * 0.5);
   // The lip of a hollow is packed, paler earth.
-  return color * (1.0 + 0.16 * smoothstep(0.24, 0.1, nest.r));
+  return color * (1.0 + 0.13 * smoothstep(0.22, 0.13, nest.r));
 }
 
 vec3 Floor(float gap, vec3 grain) {
-  vec3 color = uFloor * (0.975 + 0.05 * grain.r + 0.05 * grain.g - 0.08 * grain.b);
+  vec3 color = uFloor * (0.985 + 0.03 * grain.r + 0.08 * grain.g - 0.16 * grain.b);
   color *= mix(vec3(1.0), vec3(0.86, 0.78, 0.68), smoothstep(-0.36, 0.02, gap));
   float shadow = smoothstep(-0.05, 0.02, NestAt(vPoint + kTowardLight).r);
   return color * mix(vec3(1.0), vec3(0.76, 0.68, 0.62), shadow);

@@ -33,6 +33,7 @@ struct Model {
     Mat4 place{1};
     Mat4 rest{1};
     bool hidden = false;
+    bool upright = false;
   };
 
   struct Finish {
@@ -55,6 +56,7 @@ struct Model {
     Vec2 radius{0};            ///< At the first point and at the last.
     float cut = 0;
     int dashes = 0;
+    float behind = 0;
     Finish finish;
   };
 

@@ -54,6 +54,7 @@ void ModelFile::Shape::Describe(Fields& fields) {
   fields.Optional("at", at);
   fields.Optional("rotation", rotation);
   fields.Optional("mirror", mirror);
+  fields.Optional("behind", behind);
   fields.Optional("outline", finish.outline);
   fields.Optional("shade", finish.shade);
   fields.Optional("gloss", finish.gloss);
@@ -67,6 +68,7 @@ void ModelFile::Part::Describe(Fields& fields) {
   fields.Optional("scale", scale);
   fields.Optional("mirror", mirror);
   fields.Optional("hidden", hidden);
+  fields.Optional("upright", upright);
   fields.Optional("shapes", shapes);
   fields.Optional("parts", parts);
 }

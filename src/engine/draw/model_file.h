@@ -27,6 +27,7 @@ struct ModelFile {
     bool curve = false;
     float cut = 0;
     int dashes = 0;
+    float behind = 0;
     Node color;
     Vec3 at{0};
     Vec3 rotation{0};
@@ -44,6 +45,7 @@ struct ModelFile {
     Vec3 scale{1};
     std::optional<Axis> mirror;
     bool hidden = false;
+    bool upright = false;
     std::vector<Shape> shapes;
     std::vector<Part> parts;
   };

@@ -39,6 +39,9 @@ void Ground::Describe(Fields& fields) {
   fields.Required("grass", look.grass);
   fields.Required("strata", look.strata);
   if (look.strata.empty()) fields.Fail("the soil needs a stratum");
+  Asset<Model> entrance;
+  fields.Optional("entrance", entrance);
+  look.entrance = entrance.Get();
   DescribeModels(fields, "flowers", look.flowers);
   DescribeModels(fields, "relics", look.relics);
 }

@@ -26,22 +26,30 @@ constexpr int kStrataTexels = 2048;
 /// Each stratum darkens by this share from its top to its bottom.
 constexpr float kStratumShading = 0.05F;
 constexpr int kGrainTexels = 256;
-constexpr float kGrainSize = 5.3F;
+constexpr float kGrainSize = 4.3F;
+constexpr int kMottles = 8;
+constexpr int kSpeckSquare = 16;
 
 Vec3 Rgb(engine::Color color) { return {color.r, color.g, color.b}; }
 
 Texel ToTexel(Vec3 color) { return {glm::round(glm::clamp(color, 0.0F, 1.0F) * float{UINT8_MAX}), UINT8_MAX}; }
 
+/// How much of a texel the speck of its square covers: a light one is positive, a dark one negative.
+float Speck(int x, int y) {
+  Dice dice(x / kSpeckSquare * kGrainTexels + y / kSpeckSquare);
+  const float sign = dice.Between(-1, 1);
+  const float radius = dice.Between(0.2F, 1.2F);
+  const Vec2 center{dice.Between(2, kSpeckSquare - 2), dice.Between(2, kSpeckSquare - 2)};
+  return sign * engine::Clamp01(radius + 0.5F - glm::distance(Vec2(x % kSpeckSquare, y % kSpeckSquare), center));
+}
+
 void BakeGrain(gl::Texture& texture) {
   std::vector<Texel> texels;
   for (int y = 0; y < kGrainTexels; ++y) {
     for (int x = 0; x < kGrainTexels; ++x) {
-      const auto noise = [point = Vec2(x, y) / float{kGrainTexels}](int period) {
-        return Noise(point * static_cast<float>(period), period);
-      };
-      const float speck = noise(64);
-      texels.push_back(ToTexel({0.65F * noise(8) + 0.35F * noise(16), glm::smoothstep(0.88F, 0.94F, speck),
-                                glm::smoothstep(0.12F, 0.06F, speck)}));
+      const float mottle = Noise(Vec2(x, y) * (float{kMottles} / kGrainTexels), kMottles);
+      const float speck = Speck(x, y);
+      texels.push_back(ToTexel({mottle, speck, -speck}));
     }
   }
   texture.Write(0, 0, kGrainTexels, kGrainTexels, texels.data());

@@ -74,7 +74,8 @@ void ModelPainter::Pose(const Figure& figure) {
 
     Mat4 local = part.rest * engine::Compose({}, engine::FromEuler(pose.rotation), pose.scale);
     local[3] = Vec4(pose.position, 1);
-    const Mat4 matrix = (isWhole ? figure.matrix : parts[part.parent].matrix) * part.place * local;
+    Mat4 matrix = (isWhole ? figure.matrix : parts[part.parent].matrix) * part.place * local;
+    if (part.upright) matrix = engine::Compose(matrix[3], engine::kNoRotation, Vec3(MeanScale(matrix)));
     const bool isShown = pose.shown && (isWhole || parts[part.parent].scale > 0);
     parts.push_back({matrix, isShown ? MeanScale(matrix) : 0});
   }
@@ -82,11 +83,11 @@ void ModelPainter::Pose(const Figure& figure) {
 
 void ModelPainter::Sort(const Model& model) {
   order.clear();
-  const float originDepth = parts.front().matrix[3].y;
   for (std::size_t index = 0; index < model.shapes.size(); ++index) {
-    const PosedPart& part = parts[model.shapes[index].part];
+    const Model::Shape& shape = model.shapes[index];
+    const PosedPart& part = parts[shape.part];
     if (part.scale < kLeastScale) continue;
-    const float depth = (part.matrix * model.shapes[index].placement[3]).y - originDepth;
+    const float depth = (part.matrix * shape.placement[3]).y - shape.behind * part.scale;
     order.push_back({static_cast<int>(std::lround(depth / kDepthStep)), index});
   }
   std::sort(order.begin(), order.end());

@@ -17,7 +17,7 @@ constexpr float kTexelsPerUnit = 12;
 /// How far around a hollow it is measured: the texture's range, and what roughness and fillets add.
 constexpr float kMargin = 0.65F;
 /// The size of the rounding where two hollows meet.
-constexpr float kFillet = 0.3F;
+constexpr float kFillet = 0.2F;
 /// Above this z the nest keeps its cross-section, so that the shaft opens to the sky at full width.
 constexpr float kMouth = -0.35F;
 constexpr float kTop = 0.25F;
@@ -31,7 +31,7 @@ float Join(float a, float b) {
   return std::min(a, b) - overlap * overlap / (4 * kFillet);
 }
 
-float Roughness(Vec2 point) { return 0.1F * Noise(point * 1.5F) + 0.055F * Noise(point * 3.9F) - 0.03F; }
+float Roughness(Vec2 point) { return 0.12F * Noise(point * 1.6F) + 0.07F * Noise(point * 3.9F) - 0.08F; }
 
 std::uint8_t Encode(float distance) {
   return static_cast<std::uint8_t>(

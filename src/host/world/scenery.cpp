@@ -25,7 +25,7 @@ constexpr Color kRootColor{0.78F, 0.62F, 0.42F};
 constexpr Color kCloudColor{1, 1, 1};
 constexpr Color kCloudUnderside{0.87F, 0.94F, 1};
 
-constexpr float kCloudSpacing = 3.4F;
+constexpr float kCloudSpacing = 2.7F;
 constexpr double kCloudSpeed = 0.06;
 constexpr float kCloudLag = 0.7F;
 
@@ -82,7 +82,7 @@ void PlantFlowers(const std::vector<const Model*>& kinds, StampList& stamps) {
 
 void ScatterPebbles(const NestMap& nest, StampList& stamps) {
   Dice dice(3);
-  ThroughTheSoil(dice, 0.95F, [&](Vec2 place) {
+  ThroughTheSoil(dice, 0.7F, [&](Vec2 place) {
     const float radius = dice.Chance(0.22F) ? dice.Between(0.11F, 0.21F) : dice.Between(0.035F, 0.08F);
     const Oval pebble{place, {radius, radius * dice.Between(0.62F, 0.85F)}, Heading(dice.Between(-0.6F, 0.6F))};
     if (dice.Chance(0.25F) || !nest.IsSolid(place, radius)) return;
@@ -97,11 +97,11 @@ void GrowRoot(Dice& dice, const NestMap& nest, Vec2 from, float angle, int piece
   const float phase = dice.Between(0, 2 * engine::kPi);
   std::vector<Vec2> points{from};
   for (int piece = 0; piece < pieces; ++piece) {
-    angle += 0.17F * std::sin(phase + 0.62F * static_cast<float>(piece)) + 0.1F * (kDown - angle);
+    angle += 0.24F * std::sin(phase + 0.7F * static_cast<float>(piece)) + 0.1F * (kDown - angle);
     const Vec2 next = points.back() + Heading(angle) * kPiece;
     if (!nest.IsSolid(next, radius)) break;
     points.push_back(next);
-    if (pieces > 7 && piece > 1 && piece < pieces - 3 && dice.Chance(0.22F)) {
+    if (pieces > 7 && piece > 1 && piece < pieces - 3 && dice.Chance(0.16F)) {
       const float turn = dice.Chance(0.5F) ? 0.9F : -0.9F;
       GrowRoot(dice, nest, next, angle + turn, (pieces - piece) * 2 / 3, radius * 0.55F, stamps);
     }
@@ -111,7 +111,7 @@ void GrowRoot(Dice& dice, const NestMap& nest, Vec2 from, float angle, int piece
 
 void GrowRoots(const NestMap& nest, StampList& stamps) {
   Dice dice(4);
-  AlongTheLine(dice, 0.6F, 2.1F, [&](float x) {
+  AlongTheLine(dice, 0.8F, 2.3F, [&](float x) {
     const auto pieces = static_cast<int>(dice.Between(4, 17));
     GrowRoot(dice, nest, {x, -0.19F}, -engine::kPi / 2, pieces, 0.014F + 0.0018F * static_cast<float>(pieces), stamps);
   });
@@ -134,7 +134,8 @@ void BuryRelics(const std::vector<const Model*>& kinds, const NestMap& nest, Sta
 
 Scenery::Scenery(const engine::Ground::Look& look, const NestMap& nest) {
   SowGrass(look.grass, grass);
-  PlantFlowers(look.flowers, flowers);
+  PlantFlowers(look.flowers, standing);
+  if (look.entrance != nullptr) PaintModel(*look.entrance, {}, 0, 1, standing);
   ScatterPebbles(nest, buried);
   GrowRoots(nest, buried);
   BuryRelics(look.relics, nest, buried);
@@ -152,7 +153,7 @@ void PaintClouds(const View& view, double seconds, StampList& stamps) {
   for (int cloud = first; cloud <= last; ++cloud) {
     Dice dice(cloud);
     const Vec2 place{(static_cast<float>(cloud) + dice.Between(0, 0.4F)) * kCloudSpacing + shift,
-                     dice.Between(2.9F, 3.8F) + (cloud % 2 == 0 ? 0 : 1.5F)};
+                     dice.Between(2.7F, 3.3F) + (cloud % 2 == 0 ? 0 : dice.Between(0.9F, 2.4F))};
     const float size = dice.Between(0.7F, 1.15F);
     const Vec2 facing{dice.Chance(0.5F) ? size : -size, size};
     if (!view.Sees(place, size)) continue;

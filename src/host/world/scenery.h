@@ -24,7 +24,7 @@ struct Scenery {
   Scenery(const engine::Ground::Look& look, const NestMap& nest);
 
   std::vector<Blade> grass;  ///< The farthest row first.
-  StampList flowers;
+  StampList standing;  ///< The flowers and the entrance, between the grass and the turf.
   StampList buried;  ///< Pebbles, roots and relics, all clear of the nest.
 };
 

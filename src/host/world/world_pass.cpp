@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "engine/camera/viewpoint.h"
 #include "engine/core/clocks.h"
@@ -52,7 +53,7 @@ void WorldPass::DrawGround(const engine::Ground& ground, const View& view, gl::D
   PaintClouds(view, seconds, stamps);
   DrawStamps(view, count);
   groundPicture.DrawGrass(view, seconds, count);
-  stamps.AddVisible(groundPicture.Scattered().flowers, view);
+  stamps.AddVisible(groundPicture.Scattered().standing, view);
   DrawStamps(view, count);
   groundPicture.DrawSoil(view, count);
   stamps.AddVisible(groundPicture.Scattered().buried, view);
@@ -73,10 +74,10 @@ void WorldPass::GatherFigures(const engine::Ground* ground, const View& view) {
     matrix[3] = engine::Vec4(drawnAt, 1);
 
     figures.push_back({{&shown->Model(), matrix, shown->PosedBy(), shown->Slots(), shown->Tint()},
-                       static_cast<int>(std::lround(position.y / kHeightStep))});
+                       static_cast<int>(std::lround(position.y / kHeightStep)), figures.size()});
   }
-  std::stable_sort(figures.begin(), figures.end(),
-                   [](const Placed& a, const Placed& b) { return a.height < b.height; });
+  std::sort(figures.begin(), figures.end(),
+                   [](const Placed& a, const Placed& b) { return std::tie(a.height, a.arrival) < std::tie(b.height, b.arrival); });
 }
 
 void WorldPass::PaintLayer(Model::Layer layer) {

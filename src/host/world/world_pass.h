@@ -26,6 +26,7 @@ class WorldPass {
   struct Placed {
     Figure figure;
     int height = 0;  ///< In steps, so that a jitter in y does not reorder two bodies.
+    std::size_t arrival = 0;  ///< Decides between equal heights.
   };
 
   void DrawGround(const engine::Ground& ground, const View& view, gl::DrawCount& count);
