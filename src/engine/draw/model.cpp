@@ -50,7 +50,8 @@ void AddShape(Model& model, const ModelFile::Shape& authored, std::size_t part, 
                      .slot = SlotOf(model, authored.color),
                      .radius = authored.radius,
                      .cut = authored.cut,
-                     .dashes = authored.dashes, .behind = authored.behind,
+                     .dashes = authored.dashes,
+                     .behind = authored.behind,
                      .finish = authored.finish};
   const Quat rotation = FromEuler(authored.rotation);
   if (authored.points.empty()) {
@@ -76,7 +77,8 @@ void AddPart(Model& model, const ModelFile::Part& authored, std::size_t parent, 
                          .parent = parent,
                          .place = reflection * Compose(authored.at, kNoRotation, Vec3(1)),
                          .rest = Compose({}, FromEuler(authored.rotation), authored.scale),
-                         .hidden = authored.hidden, .upright = authored.upright});
+                         .hidden = authored.hidden,
+                         .upright = authored.upright});
 
   for (const ModelFile::Shape& shape : authored.shapes) {
     AddShape(model, shape, index, Mat4(1));

@@ -33,7 +33,7 @@ class Ground final : public Component {
     Color floor;
     std::vector<Color> grass;           ///< One for each row of blades, from the farthest.
     std::vector<Stratum> strata;        ///< From the top down; never empty.
-    const Model* entrance = nullptr;  ///< Stands at the origin, behind the turf.
+    const Model* entrance = nullptr;    ///< Stands at the origin, behind the turf.
     std::vector<const Model*> flowers;  ///< Scattered in the grass.
     std::vector<const Model*> relics;   ///< Scattered in the soil.
   };

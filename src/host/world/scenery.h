@@ -24,8 +24,8 @@ struct Scenery {
   Scenery(const engine::Ground::Look& look, const NestMap& nest);
 
   std::vector<Blade> grass;  ///< The farthest row first.
-  StampList standing;  ///< The flowers and the entrance, between the grass and the turf.
-  StampList buried;  ///< Pebbles, roots and relics, all clear of the nest.
+  StampList standing;        ///< The flowers and the entrance, between the grass and the turf.
+  StampList buried;          ///< Pebbles, roots and relics, all clear of the nest.
 };
 
 /// The clouds in view, which drift with time and lag behind the ground when the view moves.

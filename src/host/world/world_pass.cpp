@@ -74,10 +74,12 @@ void WorldPass::GatherFigures(const engine::Ground* ground, const View& view) {
     matrix[3] = engine::Vec4(drawnAt, 1);
 
     figures.push_back({{&shown->Model(), matrix, shown->PosedBy(), shown->Slots(), shown->Tint()},
-                       static_cast<int>(std::lround(position.y / kHeightStep)), figures.size()});
+                       static_cast<int>(std::lround(position.y / kHeightStep)),
+                       figures.size()});
   }
-  std::sort(figures.begin(), figures.end(),
-                   [](const Placed& a, const Placed& b) { return std::tie(a.height, a.arrival) < std::tie(b.height, b.arrival); });
+  std::sort(figures.begin(), figures.end(), [](const Placed& a, const Placed& b) {
+    return std::tie(a.height, a.arrival) < std::tie(b.height, b.arrival);
+  });
 }
 
 void WorldPass::PaintLayer(Model::Layer layer) {

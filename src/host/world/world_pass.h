@@ -25,7 +25,7 @@ class WorldPass {
  private:
   struct Placed {
     Figure figure;
-    int height = 0;  ///< In steps, so that a jitter in y does not reorder two bodies.
+    int height = 0;           ///< In steps, so that a jitter in y does not reorder two bodies.
     std::size_t arrival = 0;  ///< Decides between equal heights.
   };
 
