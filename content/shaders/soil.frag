@@ -28,7 +28,7 @@ vec3 Soil(vec2 nest, vec3 grain) {
   color *= 0.97 + 0.06 * grain.r + 0.3 * grain.g - 0.25 * grain.b;
   color *= 1.0 - 0.17 * Inside(nest.g * 0.5);
   // The lip of a hollow is packed, paler earth.
-  return color * (1.0 + 0.13 * smoothstep(0.22, 0.13, nest.r));
+  return color * (1.0 + 0.13 * (1.0 - smoothstep(0.13, 0.22, nest.r)));
 }
 
 vec3 Floor(float gap, vec3 grain) {
@@ -55,7 +55,8 @@ void main() {
   float scallop = fract(vPoint.x * 2.9) * 2.0 - 1.0;
   float bottom = -0.15 + 0.06 * scallop * scallop;
   color *= 1.0 - 0.24 * Inside(TurfGap(nest.r, bottom - 0.08));
-  vec4 earth = vec4(color, 1.0) * Inside(vPoint.y - 0.03);
+  // The top of the earth is behind the turf, except in the shaft, which fades into the entrance.
+  vec4 earth = vec4(color, 1.0) * (1.0 - smoothstep(0.0, uTurfTop, vPoint.y));
 
   float turfGap = TurfGap(nest.r, bottom);
   vec3 turf = uTurf * mix(0.78, 1.08, Inside(-0.025 - vPoint.y));

@@ -85,7 +85,7 @@ void ScatterPebbles(const NestMap& nest, StampList& stamps) {
   ThroughTheSoil(dice, 0.7F, [&](Vec2 place) {
     const float radius = dice.Chance(0.22F) ? dice.Between(0.11F, 0.21F) : dice.Between(0.035F, 0.08F);
     const Oval pebble{place, {radius, radius * dice.Between(0.62F, 0.85F)}, Heading(dice.Between(-0.6F, 0.6F))};
-    if (dice.Chance(0.25F) || !nest.IsSolid(place, radius)) return;
+    if (dice.Chance(0.35F) || !nest.IsSolid(place, radius)) return;
     stamps.AddOval({place + Vec2(0.08F, -0.2F) * radius, pebble.radii * 1.08F, pebble.axis}, {.color = kPebbleShadow});
     stamps.AddOval(pebble, {.color = kPebbleColor, .shade = 1});
   });
