@@ -32,31 +32,35 @@ void Decode(std::string_view text, std::u32string& letters) {
 
 void TextLayout::Arrange(std::string_view text, engine::Rect box, const Style& style) {
   letters.clear();
+  lead = {};
   Decode(text, decoded);
   Fit(glm::max(box.Size(), 0.0F), style);
   if (size <= 0) return;
 
+  const engine::Vec2 block = BlockSize() * size;
+  const engine::Vec2 corner = box.Min() + (box.Size() - block - engine::Vec2(style.lead * size, 0)) * style.align;
+  lead = {corner.x, corner.y, style.lead * size, block.y};
+
   // Capitals, not the line's full height, are centred in a line: that is what looks centred on a button.
-  const float top = box.y + box.height - (box.height - BlockSize().y * size) * (1 - style.align.y);
-  float baseline = top - (1 + font.CapitalHeight()) / 2 * size;
+  float baseline = lead.Max().y - (1 + font.CapitalHeight()) / 2 * size;
   for (const Line& line : lines) {
-    Place(line, {box.x + (box.width - line.width * size) * style.align.x, baseline});
+    Place(line, {lead.Max().x + (block.x - line.width * size) * style.align.x, baseline});
     baseline -= kLinePitch * size;
   }
 }
 
 void TextLayout::Fit(engine::Vec2 room, const Style& style) {
   const auto largestThatFits = [&] {
-    const engine::Vec2 limit = room / glm::max(BlockSize(), std::numeric_limits<float>::epsilon());
+    const engine::Vec2 limit = room / glm::max(BlockSize() + engine::Vec2(style.lead, 0), std::numeric_limits<float>::epsilon());
     return std::min(limit.x, limit.y);
   };
 
   size = style.size;
-  BreakLines(style.isWrapped ? room.x / size : std::numeric_limits<float>::max());
+  BreakLines(style.isWrapped ? room.x / size - style.lead : std::numeric_limits<float>::max());
   // Smaller letters break into other lines, so a wrapped text has to try size after size.
   for (int step = 0; style.isWrapped && step < kMaxShrinkSteps && size > largestThatFits(); ++step) {
     size *= kShrinkStep;
-    BreakLines(room.x / size);
+    BreakLines(room.x / size - style.lead);
   }
   size = std::min(size, largestThatFits());
 }

@@ -16,6 +16,7 @@ class TextLayout {
     float size = 0;          ///< The em, in the box's units. The text shrinks from it until it fits the box.
     engine::Vec2 align;      ///< From (0, 0), bottom left, to (1, 1), top right.
     bool isWrapped = false;  ///< Lines also break at spaces; otherwise only at line feeds.
+    float lead = 0;  ///< Ems kept free before the text, which shrink and are aligned with it.
   };
 
   struct Letter {
@@ -32,6 +33,8 @@ class TextLayout {
 
   /// The em that fitted.
   float Size() const { return size; }
+  /// The room that the lead got, as tall as the text.
+  engine::Rect Lead() const { return lead; }
   int LineCount() const { return static_cast<int>(lines.size()); }
 
  private:
@@ -52,6 +55,7 @@ class TextLayout {
   std::vector<Line> lines;
   std::vector<Letter> letters;
   float size = 0;
+  engine::Rect lead;
 };
 
 }  // namespace host

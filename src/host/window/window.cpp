@@ -1,6 +1,7 @@
 #include "host/window/window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@ namespace {
 constexpr int kSmallestSide = 100;
 constexpr int kUsualRefreshRate = 60;
 constexpr int kColorBits = 8;
+constexpr int kIconSide = 128;
 
 /// Our own wait is a little short of the display's period, so that a driver that does wait has the last word.
 constexpr double kShareOfPeriod = 0.98;
@@ -66,6 +68,15 @@ Window::Window(const std::string& title, int width, int height) : context(std::m
 }
 
 Window::~Window() = default;
+
+void Window::SetIcon(const std::string& file) {
+  SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
+  if (!stream) return;
+  SDL_Surface* icon = IMG_LoadSizedSVG_RW(stream, kIconSide, kIconSide);
+  SDL_SetWindowIcon(context->window, icon);
+  SDL_FreeSurface(icon);
+  SDL_RWclose(stream);
+}
 
 glm::ivec2 Window::SizeInPixels() const {
   glm::ivec2 size;

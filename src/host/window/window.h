@@ -19,6 +19,9 @@ class Window {
   Window(const std::string& title, int width, int height);
   ~Window();
 
+  /// An SVG file. One that cannot be read leaves the icon as it is.
+  void SetIcon(const std::string& file);
+
   /// The size that is drawn to. On a dense display it is more than `SizeInPoints`, in which the mouse is reported.
   glm::ivec2 SizeInPixels() const;
   glm::ivec2 SizeInPoints() const;
@@ -28,13 +31,13 @@ class Window {
   /// Shows what was drawn, and returns when the display is ready for another frame.
   void Present();
 
-  /// Rests for a frame's time. `Present` ends with this, because not every driver waits for the display by itself.
-  void WaitForNextFrame();
-
   SDL_Window* Native() const;
 
  private:
   struct Context;
+
+  /// Not every driver waits for the display by itself.
+  void WaitForNextFrame();
 
   std::unique_ptr<Context> context;
   std::chrono::steady_clock::time_point nextFrame;

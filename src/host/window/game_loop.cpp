@@ -1,0 +1,64 @@
+#include "host/window/game_loop.h"
+
+#include <SDL.h>
+
+#include <utility>
+
+#include "engine/core/device.h"
+#include "engine/prefs/prefs.h"
+#include "host/window/desktop.h"
+#include "host/window/window.h"
+
+namespace host {
+namespace {
+
+/// A signal wakes nobody, so in the background we look for one this often.
+constexpr int kBackgroundPollMilliseconds = 100;
+
+void SaveNow() {
+  engine::Prefs().Flush();
+  engine::Prefs().Commit();
+}
+
+}  // namespace
+
+void GameLoop::Run(const Step& step) {
+  lastFrame = Clock::now();
+  while (HandleEvents()) {
+    if (window.IsVisible()) {
+      PlayFrame(step);
+    } else {
+      WaitInBackground();
+    }
+  }
+}
+
+bool GameLoop::HandleEvents() {
+  input.SetWindowSize(window.SizeInPoints(), window.SizeInPixels());
+  for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+    input.Add(event);
+    isClosed |= event.type == SDL_QUIT;
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SaveNow();
+  }
+  return !isClosed && !IsQuitSignalled();
+}
+
+void GameLoop::PlayFrame(const Step& step) {
+  const Clock::time_point now = Clock::now();
+  const std::chrono::duration<float> elapsed = now - std::exchange(lastFrame, now);
+  engine::Shared<engine::Screen>().Resize(window.SizeInPixels());
+  step(elapsed.count(), input.NextFrame());
+  audio.Update();
+  renderer.Draw();
+  window.Present();
+}
+
+void GameLoop::WaitInBackground() {
+  SaveNow();
+  audio.SetSuspended(true);
+  while (HandleEvents() && !window.IsVisible()) SDL_WaitEventTimeout(nullptr, kBackgroundPollMilliseconds);
+  audio.SetSuspended(false);
+  lastFrame = Clock::now();
+}
+
+}  // namespace host

@@ -1,0 +1,48 @@
+#include <fmt/core.h>
+
+#include <cstdlib>
+#include <exception>
+#include <random>
+#include <string>
+
+#include "engine/prefs/preferences.h"
+#include "game/app/app.h"
+#include "host/command_line.h"
+#include "host/window/desktop.h"
+#include "host/window/game_loop.h"
+#include "host/window/window.h"
+
+namespace {
+
+void Play(const host::CommandLine& line) {
+  // Whatever can be wrong with the content or the display shows before the save is opened.
+  engine::Content content = game::LoadContent();
+  host::Window window("Formicary", line.size.width, line.size.height);
+  window.SetIcon(content.PathOf("icons/logo.svg"));
+  host::GameLoop loop(window, content);
+
+  const std::string saveDir = line.saveDir.empty() ? host::UserDataFolder() : line.saveDir;
+  engine::Preferences preferences(saveDir);
+  game::App app(content, preferences,
+                {.saveDir = saveDir,
+                 .seed = line.seed ? *line.seed : std::random_device()(),
+                 .screenSize = window.SizeInPixels(),
+                 .isDebug = line.isDebug,
+                 .isOffline = line.isOffline,
+                 .isConsentRegion = line.isInConsentRegion,
+                 .openAddress = host::OpenAddress});
+  loop.Run([&app](float seconds, const engine::Input& input) { app.Step(seconds, input); });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  host::CatchQuitSignals();
+  try {
+    if (const auto line = host::CommandLine::Parse(argc, argv)) Play(*line);
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "formicary: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}
