@@ -13,7 +13,7 @@ constexpr engine::Color kBackground{0.169F, 0.102F, 0.071F};
 
 }  // namespace
 
-Renderer::Renderer(const engine::Content& content) : world(content.PathOf("shaders")) {}
+Renderer::Renderer(const engine::Content& content) : world(content.PathOf("shaders")), ui(content) {}
 
 gl::DrawCount Renderer::Draw() {
   const engine::Vec2 screen = engine::Shared<engine::Screen>().Size();
@@ -26,6 +26,7 @@ gl::DrawCount Renderer::Draw() {
     const engine::Rect area = camera->View().VisibleArea();
     world.Draw({area, area.width / screen.x}, count);
   }
+  ui.Draw(count);
   return count;
 }
 

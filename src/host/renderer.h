@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/gl/draw_count.h"
+#include "host/ui/ui_pass.h"
 #include "host/world/world_pass.h"
 
 namespace engine {
@@ -22,6 +23,7 @@ class Renderer {
 
  private:
   WorldPass world;
+  UiPass ui;
 };
 
 }  // namespace host

@@ -143,7 +143,8 @@ void GraphicPainter::PaintIcon(const engine::Icon& icon, const Brush& brush, Rec
   const Vec2 size = Vec2(aspect, 1) * std::min(room.width / aspect, room.height);
   if (size.y <= 0) return;
   if (const auto picture = icons.Find(icon.name, std::max(size.x, size.y) * brush.PixelsPerUnit())) {
-    batches.Add(IconQuad{brush.Over(Around(room.Center(), size), color), *picture, filled ? FillCut(*filled, size) : kNoCut});
+    batches.Add(
+        IconQuad{brush.Over(Around(room.Center(), size), color), *picture, filled ? FillCut(*filled, size) : kNoCut});
   }
 }
 

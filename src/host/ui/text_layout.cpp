@@ -51,7 +51,8 @@ void TextLayout::Arrange(std::string_view text, engine::Rect box, const Style& s
 
 void TextLayout::Fit(engine::Vec2 room, const Style& style) {
   const auto largestThatFits = [&] {
-    const engine::Vec2 limit = room / glm::max(BlockSize() + engine::Vec2(style.lead, 0), std::numeric_limits<float>::epsilon());
+    const engine::Vec2 limit =
+        room / glm::max(BlockSize() + engine::Vec2(style.lead, 0), std::numeric_limits<float>::epsilon());
     return std::min(limit.x, limit.y);
   };
 

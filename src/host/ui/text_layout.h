@@ -16,7 +16,7 @@ class TextLayout {
     float size = 0;          ///< The em, in the box's units. The text shrinks from it until it fits the box.
     engine::Vec2 align;      ///< From (0, 0), bottom left, to (1, 1), top right.
     bool isWrapped = false;  ///< Lines also break at spaces; otherwise only at line feeds.
-    float lead = 0;  ///< Ems kept free before the text, which shrink and are aligned with it.
+    float lead = 0;          ///< Ems kept free before the text, which shrink and are aligned with it.
   };
 
   struct Letter {

@@ -56,9 +56,11 @@ void UiPass::GatherWorld(const engine::Viewpoint& view) {
 }
 
 void UiPass::Paint(const Canvas& canvas, const engine::Affine& toScreen) {
-  engine::WalkCanvas(canvas, toScreen, [this](const engine::Component& component, const engine::UiPlacement& placement) {
-    if (const auto* graphic = dynamic_cast<const engine::Graphic*>(&component)) painter.Paint(*graphic, placement);
-  });
+  engine::WalkCanvas(canvas, toScreen,
+                     [this](const engine::Component& component, const engine::UiPlacement& placement) {
+                       if (const auto* graphic = dynamic_cast<const engine::Graphic*>(&component))
+                         painter.Paint(*graphic, placement);
+                     });
 }
 
 }  // namespace host

@@ -87,7 +87,8 @@ bool InputGatherer::Apply(const Contact& contact) {
     if (touch->phase != Phase::Held) return false;
     *touch = {touch->fingerId, contact.position, contact.phase};
   } else if (contact.phase == Phase::Began) {
-    const auto id = std::find(sourceByFingerId.begin(), sourceByFingerId.end(), std::nullopt) - sourceByFingerId.begin();
+    const auto id =
+        std::find(sourceByFingerId.begin(), sourceByFingerId.end(), std::nullopt) - sourceByFingerId.begin();
     if (id == std::ssize(sourceByFingerId)) sourceByFingerId.emplace_back();
     sourceByFingerId[id] = contact.source;
     input.touches.push_back({static_cast<int>(id), contact.position, Phase::Began});
