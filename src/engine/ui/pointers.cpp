@@ -70,6 +70,9 @@ SceneObject* TouchTargetAt(Vec2 pixel) {
 }
 
 void Pointers::Deliver(const Input& input) {
+  if (std::exchange(isReleaseWanted, false)) {
+    for (Finger& finger : std::exchange(fingers, {})) Lift(finger, false);
+  }
   // A finger that vanished, or goes down again without having lifted, lets go of what it held.
   for (auto finger = fingers.begin(); finger != fingers.end();) {
     const bool goesOn = std::any_of(input.touches.begin(), input.touches.end(), [&](const Touch& touch) {

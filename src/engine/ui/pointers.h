@@ -20,6 +20,10 @@ class Pointers {
  public:
   void Deliver(const Input& input);
 
+  /// At the next delivery, every finger that is down lets go of what it holds, without a click, and holds nothing
+  /// until it has lifted.
+  void ReleaseAll() { isReleaseWanted = true; }
+
  private:
   struct Finger {
     PointerEvent event;
@@ -36,6 +40,7 @@ class Pointers {
   std::vector<Finger> fingers;
   Handle<SceneObject> lastPressed;
   Vec2 lastPressPosition{0, 0};
+  bool isReleaseWanted = false;
 };
 
 }  // namespace engine
