@@ -1,0 +1,45 @@
+#include "services/local/local_screen.h"
+
+#include "engine/content/fields.h"
+#include "engine/core/roster.h"
+#include "engine/core/shared.h"
+#include "engine/ui/button.h"
+#include "engine/ui/pointers.h"
+#include "engine/ui/ui_rect.h"
+
+namespace services {
+namespace {
+
+/// Their canvases share one order, so the one opened last lies in front.
+engine::Roster<LocalScreen>& OpenScreens() { return engine::Shared<engine::Roster<LocalScreen>>(); }
+
+}  // namespace
+
+const LocalScreen* LocalScreen::Frontmost() {
+  const auto& screens = OpenScreens().Members();
+  return screens.empty() ? nullptr : screens.back();
+}
+
+void LocalScreen::Describe(engine::Fields& fields) { fields.Required("closeButton", closeButton); }
+
+void LocalScreen::Wake() {
+  Object().KeepAcrossLoads();
+  closeButton->OnClick.Add(this, [this] { Close(); });
+  engine::Shared<engine::Pointers>().ReleaseAll();
+}
+
+void LocalScreen::SwitchedOn() { OpenScreens().Join(this); }
+
+void LocalScreen::SwitchedOff() { OpenScreens().Leave(this); }
+
+engine::Vec2 LocalScreen::ClosePixel() const {
+  return closeButton->Object().Get<engine::UiRect>()->ScreenRect().Center();
+}
+
+void LocalScreen::Close() {
+  Object().SetActive(false);
+  Object().Destroy();
+  OnClosed.RunOnce();
+}
+
+}  // namespace services
