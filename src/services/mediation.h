@@ -21,7 +21,9 @@ struct AdInfo {
 
 struct AdError {
   enum class Code { Unspecified, NotInitialized, NoFill, NotReady, AlreadyShowing };
-  friend constexpr std::string_view NamesOf(Code) { return "Unspecified NotInitialized NoFill NotReady AlreadyShowing"; }
+  friend constexpr std::string_view NamesOf(Code) {
+    return "Unspecified NotInitialized NoFill NotReady AlreadyShowing";
+  }
 
   Code code = Code::Unspecified;
   std::string message;

@@ -4,6 +4,8 @@
 #include "engine/core/device.h"
 #include "engine/scene/scene.h"
 #include "game/app/components.h"
+#include "game/app/device_id.h"
+#include "services/local/local_services.h"
 
 namespace game {
 
@@ -20,10 +22,12 @@ App::App(engine::Content& content, engine::Preferences& preferences, const Optio
   engine::Shared<engine::Device>() = {.productName = "Formicary",
                                       .version = GAME_VERSION,
                                       .buildNumber = GAME_BUILD_NUMBER,
+                                      .uniqueId = LoadDeviceId(options.saveDir),
                                       .isNetworkReachable = !options.isOffline,
                                       .openAddress = options.openAddress};
   engine::Shared<engine::Screen>().Resize(options.screenSize);
-  engine::Scenes().Load("Game");
+  services::LocalServices::Provide(options.saveDir).mediation.isConsentRegion = options.isConsentRegion;
+  engine::Scenes().Load("Boot");
 }
 
 }  // namespace game

@@ -1,13 +1,19 @@
 #include "game/app/components.h"
 
 #include "engine/content/registry.h"
+#include "game/ads/components.h"
 #include "game/design/level_designer.h"
 #include "game/foundation/components.h"
+#include "game/scenes/components.h"
+#include "services/local/components.h"
 
 namespace game {
 
 void RegisterComponents(engine::Registry& registry) {
+  services::RegisterComponents(registry);
   RegisterFoundation(registry);
+  RegisterAds(registry);
+  RegisterScenes(registry);
   registry.AddNamedContent([] { LevelDesigner::Instance(); });
 }
 

@@ -205,9 +205,9 @@ void LocalMediation::Record(std::string_view event, const Unit& unit) {
 }
 
 std::string LocalMediation::StateText() const {
-  std::string report = fmt::format("Initialised: {}\nConsent region: {}\nConsent given: {}\nMuted: {}\n",
-                                   YesOrNo(isInitialized), YesOrNo(UserGeography() == Geography::ConsentRegion),
-                                   YesOrNo(HasUserConsent()), YesOrNo(isMuted));
+  std::string report =
+      fmt::format("Initialised: {}\nConsent region: {}\nConsent given: {}\nMuted: {}\n", YesOrNo(isInitialized),
+                  YesOrNo(UserGeography() == Geography::ConsentRegion), YesOrNo(HasUserConsent()), YesOrNo(isMuted));
   for (const auto& [unit, isReady] : readiness) {
     report += fmt::format("\n{}: {}", unit.second, isReady ? "ready" : "not ready");
   }

@@ -1,0 +1,14 @@
+#include "game/scenes/components.h"
+
+#include "engine/content/registry.h"
+#include "game/scenes/gdpr.h"
+#include "game/scenes/startup.h"
+
+namespace game {
+
+void RegisterScenes(engine::Registry& registry) {
+  registry.Add<GDPR>("GDPR");
+  registry.Add<Startup>("Startup");
+}
+
+}  // namespace game
