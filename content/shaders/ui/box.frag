@@ -1,14 +1,13 @@
 #include "fragment.glsl"
 
 in vec4 facePaint;
+flat in vec4 lipPaint;
 flat in vec4 borderPaint;
 flat in vec4 boxShape;
 flat in vec2 boxSlide;
 flat in vec4 boxCut;
 flat in float lip;
 flat in float sharpness;
-
-const vec4 kLipShade = vec4(0.76, 0.72, 0.68, 1.0);
 
 // How far a point lies inside the rounded box.
 float Depth(vec2 at) {
@@ -22,6 +21,6 @@ void main() {
   float withinBorder = Coverage((depth - boxShape.w) * sharpness);
   float aboveLip = lip > 0.0 ? Coverage(Depth(point - vec2(0.0, lip)) - boxShape.w) : 1.0;
 
-  vec4 face = facePaint * mix(kLipShade, vec4(1.0), aboveLip);
+  vec4 face = mix(lipPaint, facePaint, aboveLip);
   fragment = (face * withinBorder + borderPaint * (whole - withinBorder)) * Cut(boxCut) * Unclipped();
 }

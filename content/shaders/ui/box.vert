@@ -7,6 +7,7 @@ layout(location = 8) in vec4 slide;
 layout(location = 9) in vec4 cut;
 
 out vec4 facePaint;
+flat out vec4 lipPaint;
 flat out vec4 borderPaint;
 flat out vec4 boxShape;
 flat out vec2 boxSlide;
@@ -17,6 +18,8 @@ flat out float sharpness;
 void main() {
   vec2 corner = PlaceCorner();
   facePaint = Paint(vec4(color.rgb * (1.0 - finish.y * (1.0 - corner.y)), color.a));
+  // A lip is deeper and warmer in colour as well as darker, or cream would turn grey.
+  lipPaint = Paint(vec4(pow(color.rgb, vec3(1.5)) * vec3(0.86, 0.81, 0.72), color.a));
   borderPaint = shape.w > 0.0 ? Paint(borderColor) : vec4(0.0);
   boxShape = shape;
   boxSlide = slide.xy;

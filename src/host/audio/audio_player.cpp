@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -25,6 +27,19 @@ constexpr int kShotChannels = 24;
 constexpr int kEveryChannel = -1;
 constexpr int kForever = -1;
 
+/// Where there is no device, the system's sound libraries fill the terminal with complaints. They go nowhere instead.
+bool OpenDeviceQuietly() {
+  const int terminal = dup(STDERR_FILENO);
+  const int nowhere = open("/dev/null", O_WRONLY);
+  dup2(nowhere, STDERR_FILENO);
+  const bool isOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                      Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples, nullptr, 0) == 0;
+  dup2(terminal, STDERR_FILENO);
+  close(nowhere);
+  close(terminal);
+  return isOpen;
+}
+
 void SetLoudness(int channel, engine::Vec2 loudness) {
   const engine::Vec2 level = glm::round(glm::clamp(loudness, 0.0F, 1.0F) * float{UINT8_MAX});
   Mix_SetPanning(channel, static_cast<Uint8>(level.x), static_cast<Uint8>(level.y));
@@ -40,13 +55,11 @@ void Start(int channel, Mix_Chunk* clip, int repeats, engine::Vec2 loudness) {
 
 }  // namespace
 
-AudioPlayer::AudioPlayer(const engine::Content& content) : content(content) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-      Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples, nullptr, 0) != 0) {
+AudioPlayer::AudioPlayer(const engine::Content& content) : content(content), isOpen(OpenDeviceQuietly()) {
+  if (!isOpen) {
     engine::LogInfo("There is no sound device, so the game is silent");
     return;
   }
-  isOpen = true;
   Mix_AllocateChannels(kLoopChannels + kShotChannels);
   voices.resize(kLoopChannels);
 }

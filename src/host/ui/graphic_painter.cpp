@@ -19,6 +19,7 @@ using engine::Vec2;
 using engine::Vec4;
 
 // In ems.
+constexpr float kExtraWeight = 0.009F;  // The typeface's bold is still slender for a game.
 constexpr float kWidestOutline = 0.2F;
 constexpr float kLabelIconSize = 1.3F;
 constexpr float kLabelIconGap = 0.25F;
@@ -172,10 +173,11 @@ void GraphicPainter::PaintLabel(const engine::Label& label, const Brush& brush, 
 
 void GraphicPainter::AddLetters(const Brush& brush, Color color, float outline, float drop) {
   const float range = 2 * Font::kReach * layout.Size();
+  const float edge = 0.5F - (outline + kExtraWeight * layout.Size()) / range;
   for (const TextLayout::Letter& letter : layout.Letters()) {
     Rect box = letter.box;
     box.y -= drop;
-    glyphs.push_back({brush.Over(box, color), letter.picture, {0.5F - outline / range, range, 0, 0}});
+    glyphs.push_back({brush.Over(box, color), letter.picture, {edge, range, 0, 0}});
   }
 }
 

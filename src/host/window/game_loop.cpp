@@ -6,6 +6,7 @@
 
 #include "engine/core/device.h"
 #include "engine/prefs/prefs.h"
+#include "host/audio/audio_player.h"
 #include "host/window/desktop.h"
 #include "host/window/window.h"
 
@@ -15,6 +16,11 @@ namespace {
 /// A signal wakes nobody, so in the background we look for one this often.
 constexpr int kBackgroundPollMilliseconds = 100;
 
+/// A touchpad reports its fingers too, but it is already moving the mouse.
+bool IsFromTouchpad(const SDL_Event& event) {
+  return event.type == SDL_FINGERDOWN && SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT;
+}
+
 void SaveNow() {
   engine::Prefs().Flush();
   engine::Prefs().Commit();
@@ -23,12 +29,14 @@ void SaveNow() {
 }  // namespace
 
 void GameLoop::Run(const Step& step) {
+  AudioPlayer audio(content);
+  window.Show();
   lastFrame = Clock::now();
   while (HandleEvents()) {
     if (window.IsVisible()) {
-      PlayFrame(step);
+      PlayFrame(step, audio);
     } else {
-      WaitInBackground();
+      WaitInBackground(audio);
     }
   }
 }
@@ -36,14 +44,14 @@ void GameLoop::Run(const Step& step) {
 bool GameLoop::HandleEvents() {
   input.SetWindowSize(window.SizeInPoints(), window.SizeInPixels());
   for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
-    input.Add(event);
+    if (!IsFromTouchpad(event)) input.Add(event);
     isClosed |= event.type == SDL_QUIT;
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SaveNow();
   }
   return !isClosed && !IsQuitSignalled();
 }
 
-void GameLoop::PlayFrame(const Step& step) {
+void GameLoop::PlayFrame(const Step& step, AudioPlayer& audio) {
   const Clock::time_point now = Clock::now();
   const std::chrono::duration<float> elapsed = now - std::exchange(lastFrame, now);
   engine::Shared<engine::Screen>().Resize(window.SizeInPixels());
@@ -53,7 +61,7 @@ void GameLoop::PlayFrame(const Step& step) {
   window.Present();
 }
 
-void GameLoop::WaitInBackground() {
+void GameLoop::WaitInBackground(AudioPlayer& audio) {
   SaveNow();
   audio.SetSuspended(true);
   while (HandleEvents() && !window.IsVisible()) SDL_WaitEventTimeout(nullptr, kBackgroundPollMilliseconds);

@@ -3,12 +3,12 @@
 #include <chrono>
 #include <functional>
 
-#include "host/audio/audio_player.h"
 #include "host/renderer.h"
 #include "host/window/input_gatherer.h"
 
 namespace host {
 
+class AudioPlayer;
 class Window;
 
 /// Plays the current run in a window, until the window is closed or a quit signal comes.
@@ -20,7 +20,8 @@ class GameLoop {
   /// Plays one frame that took `seconds` of real time.
   using Step = std::function<void(float seconds, const engine::Input& input)>;
 
-  GameLoop(Window& window, const engine::Content& content) : window(window), renderer(content), audio(content) {}
+  /// Gets ready to draw, which needs no run yet. Nothing is shown or heard before `Run`.
+  GameLoop(Window& window, const engine::Content& content) : window(window), content(content), renderer(content) {}
 
   void Run(const Step& step);
 
@@ -29,12 +30,12 @@ class GameLoop {
 
   /// False once the game is to end.
   bool HandleEvents();
-  void PlayFrame(const Step& step);
-  void WaitInBackground();
+  void PlayFrame(const Step& step, AudioPlayer& audio);
+  void WaitInBackground(AudioPlayer& audio);
 
   Window& window;
+  const engine::Content& content;
   Renderer renderer;
-  AudioPlayer audio;
   InputGatherer input;
   Clock::time_point lastFrame;
   bool isClosed = false;

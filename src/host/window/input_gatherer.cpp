@@ -59,9 +59,6 @@ void InputGatherer::AddMouse(int x, int y, Phase phase) {
 }
 
 void InputGatherer::AddFinger(const SDL_TouchFingerEvent& event, Phase phase) {
-  // A touchpad reports its fingers too, but it is already moving the mouse.
-  const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(event.touchId);
-  if (device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) return;
   contacts.push_back({{event.touchId, event.fingerId}, ToPixel({event.x, event.y}), phase});
 }
 

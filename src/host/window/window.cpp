@@ -57,8 +57,9 @@ Window::Window(const std::string& title, int width, int height) : context(std::m
     SDL_GL_SetAttribute(channel, kColorBits);
   }
 
-  context->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                     SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  context->window =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                       SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!context->window) Fail("The window cannot be opened");
   SDL_SetWindowMinimumSize(context->window, kSmallestSide, kSmallestSide);
   context->gl = SDL_GL_CreateContext(context->window);
@@ -89,6 +90,8 @@ glm::ivec2 Window::SizeInPoints() const {
   SDL_GetWindowSize(context->window, &size.x, &size.y);
   return glm::max(size, 1);
 }
+
+void Window::Show() { SDL_ShowWindow(context->window); }
 
 bool Window::IsVisible() const {
   return (SDL_GetWindowFlags(context->window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;

@@ -26,6 +26,8 @@ class Window {
   glm::ivec2 SizeInPixels() const;
   glm::ivec2 SizeInPoints() const;
 
+  /// The window starts out hidden, so that a start that fails flashes nothing.
+  void Show();
   bool IsVisible() const;
 
   /// Shows what was drawn, and returns when the display is ready for another frame.
