@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -22,6 +23,7 @@ class GridLayout final : public Component {
   void Describe(Fields& fields) override;
   void SwitchedOn() override;
   void SwitchedOff() override;
+  void ChildrenChanged() override { arrangedSize.reset(); }
 
   /// Brings the cells, and the size that a `SizeFitter` follows, up to date now. It also works on an inactive object,
   /// which the frame leaves alone.
@@ -47,7 +49,7 @@ class GridLayout final : public Component {
 
   Handle<UiRect> rect;
   std::vector<Handle<SceneObject>> arranged;
-  Vec2 arrangedSize{-1, -1};
+  std::optional<Vec2> arrangedSize;
 };
 
 }  // namespace engine

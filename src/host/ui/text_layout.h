@@ -35,7 +35,6 @@ class TextLayout {
   float Size() const { return size; }
   /// The room that the lead got, as tall as the text.
   engine::Rect Lead() const { return lead; }
-  int LineCount() const { return static_cast<int>(lines.size()); }
 
  private:
   struct Line {

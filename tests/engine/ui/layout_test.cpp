@@ -98,6 +98,13 @@ TEST_F(Layout, AGridFollowsItsChildrenAndSizesItsRectangle) {
   ExpectOnScreen("Ui/Grid", {0, 840, 500, 120});
   ExpectOnScreen("Ui/Grid/Cell3", {180, 850, 150, 100});
 
+  SceneObject& borrowed = Find("Ui/Grid/Cell3");
+  borrowed.SetParent(nullptr);
+  borrowed.SetPosition({0, 0, 0});
+  borrowed.SetParent(&Find("Ui/Grid"));
+  Step();
+  ExpectOnScreen("Ui/Grid/Cell3", {180, 850, 150, 100});
+
   Find("Ui").SetActive(false);
   Find("Pooled").SetParent(&Find("Ui/Grid"));
   Find("Ui/Grid/Pooled").SetActive(true);
