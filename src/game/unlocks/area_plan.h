@@ -12,8 +12,8 @@ namespace game {
 
 /// Lays a sealed room out from its few lines in the nest's map, so that the picture, the mesh and the plug agree.
 ///
-/// A tunnel curves from the middle of `from` through `plug` and the `bends` to this object, which carries the room's
-/// Hollow. Its stretch up to the plug shows as soon as `from` does; the rest stays under the soil until `Uncover`.
+/// A tunnel curves from the middle of `from` through `plug` and the `bends` to this object; the Hollows below it are
+/// the room. The stretch up to the plug shows as soon as `from` does; the rest stays under the soil until `Uncover`.
 class AreaPlan final : public engine::Component {
  public:
   /// Also lays the area out, since its obstacle and hollows must be in place before the mesh is baked at import.
@@ -35,7 +35,7 @@ class AreaPlan final : public engine::Component {
   /// What is put in place: on the plug, before it, behind it, and above both plug and room.
   std::vector<Handle<SceneObject>> onPlug;
   Handle<SceneObject> digPoint;
-  std::vector<Handle<SceneObject>> signs;
+  Handle<SceneObject> sign;
   Handle<SceneObject> camera;
 
   /// The hollows that show together with the room.
