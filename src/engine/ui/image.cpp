@@ -12,6 +12,7 @@ void Image::Describe(Fields& fields) {
   fields.Optional("radius", style.radius);
   fields.Optional("border", style.border);
   fields.Optional("borderColor", style.borderColor);
+  fields.Optional("faceAlpha", style.faceAlpha);
   fields.Optional("lip", style.lip);
   fields.Optional("shade", style.shade);
   fields.Optional("shadow", style.shadow);

@@ -20,9 +20,10 @@ class Image final : public Graphic {
     float radius = 0;  ///< At most half the shorter side, so a large one makes a pill or a disc.
     float border = 0;
     engine::Color borderColor = kInk;
-    float lip = 0;     ///< The height of a darker band along the bottom, which makes a box look thick.
-    float shade = 0;   ///< How much darker the bottom is than the top, from 0 to 1.
-    float shadow = 0;  ///< How far the shadow drops.
+    float faceAlpha = 1;  ///< Fades only what is inside the border: 0 leaves a ring.
+    float lip = 0;        ///< The height of a darker band along the bottom, which makes a box look thick.
+    float shade = 0;      ///< How much darker the bottom is than the top, from 0 to 1.
+    float shadow = 0;     ///< How far the shadow drops.
     float shadowBlur = 3;
     engine::Color shadowColor{0.1F, 0.05F, 0.02F, 0.3F};
     float blur = 0;  ///< Softens the box's own edge, for a glow.

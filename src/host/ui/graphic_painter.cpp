@@ -84,9 +84,9 @@ class GraphicPainter::Brush {
   }
 
   /// The graphic's own colour, without the alpha that the brush already applies.
-  static Color Opaque(const engine::Graphic& graphic) {
+  static Color OwnColor(const engine::Graphic& graphic, float alpha = 1) {
     Color color = graphic.Color();
-    color.a = 1;
+    color.a = alpha;
     return color;
   }
 
@@ -108,7 +108,7 @@ void GraphicPainter::PaintImage(const Image& image, const Brush& brush, Rect rec
   if (image.Fill() <= 0) return;
   if (image.HasBox()) PaintBox(image, brush, rect);
   if (!image.Icon()) return;
-  const Color color = image.HasBox() ? image.Look().iconColor : Brush::Opaque(image);
+  const Color color = image.HasBox() ? image.Look().iconColor : Brush::OwnColor(image);
   PaintIcon(image.Icon(), brush, image.Look().padding.Shrink(rect), color, &image);
 }
 
@@ -130,7 +130,7 @@ void GraphicPainter::PaintBox(const Image& image, const Brush& brush, Rect rect)
                         .slide = {slide, 0, 0},
                         .cut = cut});
   }
-  batches.Add(BoxQuad{.quad = brush.Over(roomFor(style.blur, 0), Brush::Opaque(image)),
+  batches.Add(BoxQuad{.quad = brush.Over(roomFor(style.blur, 0), Brush::OwnColor(image, style.faceAlpha)),
                       .borderColor = brush.Tinted(style.borderColor),
                       .shape = {half, radius, style.border},
                       .finish = {style.lip, style.shade, style.blur, 0},
@@ -167,7 +167,7 @@ void GraphicPainter::PaintLabel(const engine::Label& label, const Brush& brush, 
   glyphs.clear();
   if (style.shadow != 0) AddLetters(brush, style.outlineColor, outline, style.shadow * shrink);
   if (outline > 0) AddLetters(brush, style.outlineColor, outline, 0);
-  AddLetters(brush, Brush::Opaque(label), 0, 0);
+  AddLetters(brush, Brush::OwnColor(label), 0, 0);
   batches.Add(glyphs);
 }
 
