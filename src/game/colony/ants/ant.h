@@ -1,11 +1,12 @@
 #pragma once
 
-#include <vector>
+#include <string_view>
 
 #include "engine/async/task.h"
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "game/colony/ants/ant_motion.h"
+#include "game/colony/level_looks.h"
 
 namespace engine {
 class Animator;
@@ -25,6 +26,7 @@ class Ant : public engine::Component {
  public:
   using Motion = AntMotion;
   static constexpr int kOrder = -100;
+  static constexpr std::string_view kPlayerTag = "Player";
 
   void Describe(engine::Fields& fields) override;
   void Expose(engine::Actions& actions) override;
@@ -74,7 +76,7 @@ class Ant : public engine::Component {
   /// Neither changes the level of an ant that has reached its top look.
   void LevelUp();
   void SetLevel(int lv);
-  void UpdateAvatar(int value);
+  void UpdateAvatar(int value) { levelEquipments.Show(value); }
 
   engine::Event<> OnNavMoveCompletedOneShot;
   /// After the one-shots of each arrival that had any.
@@ -94,7 +96,7 @@ class Ant : public engine::Component {
   void Turn();
   bool HasArrived() const;
 
-  std::vector<engine::Handle<engine::SceneObject>> levelEquipments;
+  LevelLooks levelEquipments;
   bool isAutoUpdateAvatar = true;
   engine::Handle<LevelValue> myLevel;
   Motion _beginMotion = Motion::Move;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -85,14 +86,14 @@ class AntsManager final : public engine::Component, public engine::SceneSingleto
   };
 
   AntRoom* FeederRoom() const;
-  AntPacks& PacksOf(WorkerType type);
+  AntPacks& PacksOf(WorkerType type) { return aiPackTypes.at(static_cast<std::size_t>(type)); }
 
   engine::Handle<Player> player;
   std::vector<engine::Handle<AntRoom>> antRooms;
   std::vector<HungryAnt> hungryAnts;
   std::vector<Request> aiUpdateRequestFlags;
   /// By the number of the kind.
-  std::vector<AntPacks> aiPackTypes;
+  std::array<AntPacks, kWorkerTypes.size()> aiPackTypes;
   std::optional<AntPacks> _allAntPacks;
 };
 

@@ -31,6 +31,8 @@ class Worker final : public Ant {
   using WorkerType = game::WorkerType;
   /// The food that revives a worker.
   static constexpr int MaxFood = 1;
+  /// The attack that the full-power cheats give.
+  static constexpr int kFullPowerAtk = 99999;
   /// From one stock point of a carried box to the next.
   static inline const engine::Vec3 kStackStep{0, 0.25F, 0};
 

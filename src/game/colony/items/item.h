@@ -1,10 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/async/tween.h"
 #include "engine/core/observable.h"
 #include "engine/scene/component.h"
+#include "game/colony/level_looks.h"
 #include "game/design/item_type.h"
 
 namespace game {
@@ -29,7 +28,7 @@ class Item final : public engine::Component {
   void Init();
   /// An item that has reached its top look keeps it.
   void SetLevel(int lv);
-  void UpdateAvatar(int value);
+  void UpdateAvatar(int value) { levelEquipments.Show(value); }
 
   /// Becomes a child of `target` and hops to its origin.
   void Jump(engine::SceneObject& target, float jumpPower, int jumpCount, engine::Action onComplete = {});
@@ -47,7 +46,7 @@ class Item final : public engine::Component {
 
  private:
   ItemType type = ItemType::Sand;
-  std::vector<engine::Handle<engine::SceneObject>> levelEquipments;
+  LevelLooks levelEquipments;
   engine::Tween _doJump;
   engine::Tween _doMove;
   engine::Observable<int> myLevel;

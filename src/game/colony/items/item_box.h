@@ -76,8 +76,6 @@ class ItemBox final : public engine::Component {
   engine::Event<ItemBox&> OnChangeValueOneShot;
 
  private:
-  static constexpr std::array kItemTypes{ItemType::Sand, ItemType::Food, ItemType::Egg};
-
   void SetPath(std::string path);
   const std::string& OverFlowKey(ItemType type) const;
   std::string MendContent();
