@@ -2,6 +2,7 @@
 
 #include "engine/content/registry.h"
 #include "game/ads/components.h"
+#include "game/colony/components.h"
 #include "game/design/level_designer.h"
 #include "game/foundation/components.h"
 #include "game/scenes/components.h"
@@ -13,6 +14,7 @@ void RegisterComponents(engine::Registry& registry) {
   services::RegisterComponents(registry);
   RegisterFoundation(registry);
   RegisterAds(registry);
+  RegisterColony(registry);
   RegisterScenes(registry);
   registry.AddNamedContent([] { LevelDesigner::Instance(); });
 }

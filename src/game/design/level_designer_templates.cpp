@@ -2,10 +2,14 @@
 
 #include "game/design/level_designer.h"
 
+#include "game/colony/items/item.h"
+
 namespace game {
 
-void LevelDesigner::DescribeTemplates([[maybe_unused]] engine::Fields& fields) {
-  // foodPrefab, sandPrefab, eggPrefab
+void LevelDesigner::DescribeTemplates(engine::Fields& fields) {
+  fields.Required("foodPrefab", foodPrefab);
+  fields.Required("sandPrefab", sandPrefab);
+  fields.Required("eggPrefab", eggPrefab);
 
   // ugPanelEof, ugPanelHP, ugPanelAttack, ugPanelItemStock, ugPanelWorkSpeed, ugPanelMoveSpeed
 
