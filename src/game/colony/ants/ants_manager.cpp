@@ -177,7 +177,9 @@ AntsManager::AntPacks AntsManager::FindNeaAnts(Vec3 targetPosition, WorkerType w
 
 int AntsManager::GetAllAntCount() { return CountExisting(AllAntPacks()); }
 
-int AntsManager::GetAntCountFromType(WorkerType workerType) { return CountExisting(FindActiveAntsFromType(workerType)); }
+int AntsManager::GetAntCountFromType(WorkerType workerType) {
+  return CountExisting(FindActiveAntsFromType(workerType));
+}
 
 void AntsManager::UpdateBuffStates() {
   for (const WorkerType type : kWorkerTypes) {

@@ -99,8 +99,9 @@ void Worker::Init(AntRoom* antRoom) {
 
   foodSweeper->OnComplete.Add(this, [this] { EatFood(); });
   SetEatingInspector(false);
-  myBox->OnChangeValue.Add(
-      this, [this](const ItemBox& box) { myCollider->Object().SetLayer(box.IsMax() ? kWorkerFullLayer : kWorkerLayer); });
+  myBox->OnChangeValue.Add(this, [this](const ItemBox& box) {
+    myCollider->Object().SetLayer(box.IsMax() ? kWorkerFullLayer : kWorkerLayer);
+  });
   hp->OnDie.Add(this, [this] { ToDie(); });
 }
 

@@ -1,0 +1,269 @@
+// The colony as it is played: shipped templates, a prepared save and a finger.
+
+#include <array>
+#include <climits>
+
+#include "engine/ui/label.h"
+#include "game/colony/ants/queen.h"
+#include "game/colony/hit_point.h"
+#include "game/colony/items/item_distributor.h"
+#include "game/colony/items/item_sweeper.h"
+#include "game/colony/work/eat_queue.h"
+#include "game/foundation/level_value.h"
+#include "support/colony_test.h"
+
+namespace game {
+namespace {
+
+const std::string kFeeder = "Feeders/Slots/Slot1";
+const std::string kOtherFeeder = "Feeders/Slots/Slot2";
+const std::string kDigger = "Diggers/Slots/Slot1";
+const std::string kOtherDigger = "Diggers/Slots/Slot2";
+const std::string kFighter = "Fighters/Slots/Slot1";
+const std::string kSurplus = "Feeders/Store/BoxFood";
+
+class ColonyLife : public test::ColonyTest {
+ protected:
+  void LoadColony() {
+    LoadNest(R"(
+- {name: Feeders, template: colony/feeder_room, position: [-2.5, 0, -5], set: {slots: [[-0.5, 0, -0.6], [0.5, 0, -0.6]]}}
+- {name: Diggers, template: colony/digger_room, position: [2, 0, -5], set: {slots: [[0, 0, 0], [1.5, 0, 0]]}}
+- {name: Fighters, template: colony/fighter_room, position: [3, 0, -7]}
+- {template: colony/queen, position: [0, 0, -8.5], set: {expLine: [3, 8, 20]}}
+)");
+  }
+
+  static Queen& TheQueen() { return *Queen::Main(); }
+  static AIAntPack& Slot(const std::string& slot) { return Get<AIAntPack>(slot); }
+  static WorkSpace* FeedingZoneOf(const std::string& slot) { return &AntOf(slot).FoodSweeper().WorkSpace(); }
+};
+
+TEST_F(ColonyLife, ThePlayerFeedsTheQueenAndCarriesHerEggToASlotWhoseAntThenWorks) {
+  prefs.SetInt(kSurplus, 30);
+  LoadColony();
+  ItemBox& carried = PlayerAnt().MyBox();
+
+  SteerTo({0, 0, -4});
+  SteerTo(Colony().GetFoodBoxPoint(true)->Position());
+  ASSERT_TRUE(WaitUntil([&] { return carried.IsMax(); }, 1.5F));
+  Wait(1);
+  EXPECT_EQ(prefs.GetInt(kSurplus, 0), 27);
+
+  SteerTo(TheQueen().FoodSweeper().Position());
+  Wait(3);
+  EXPECT_EQ(TheQueen().Exp().Value(), 3) << "no experience without food";
+  ASSERT_TRUE(TheQueen().HaveEgg());
+
+  SteerTo(TheQueen().EggDistributor().Position());
+  ASSERT_TRUE(WaitUntil([&] { return carried.FindItem(ItemType::Egg); }, 0.5F));
+  SteerTo(Find(kFeeder).Position());
+  ASSERT_TRUE(WaitUntil([] { return AntOf(kFeeder).IsActive(); }, 1));
+  EXPECT_FALSE(Slot(kFeeder).EggSweeper().Object().IsActiveSelf());
+  EXPECT_EQ(Sent("AllAntCount").size(), 1U);
+  EXPECT_EQ(Sent("FeederAntCount").size(), 1U);
+  EXPECT_FALSE(IsShown(kFeeder + "/Ant"));
+  Wait(0.6F);
+  EXPECT_TRUE(IsShown(kFeeder + "/Ant"));
+  EXPECT_FALSE(Queen::IsAnyExistEgg());
+
+  EXPECT_TRUE(WaitUntil([] { return TheQueen().Exp().Value() == 5; }, 60));
+  EXPECT_EQ(Colony().GetAllAntCount(), 1);
+}
+
+TEST_F(ColonyLife, ADiggerThatCollapsesAtTheDoorIsFedByAFeederAndGetsUp) {
+  SaveAnt(kFeeder);
+  SaveAnt(kDigger);
+  SaveLoad(kDigger, "0");
+  prefs.SetInt(kDigger + "/Ant/HitPoint", 10);
+  prefs.SetInt(kDigger + "/Ant/Food", INT_MIN);
+  prefs.SetInt(kSurplus, 5);
+  LoadColony();
+  Worker& digger = AntOf(kDigger);
+
+  ASSERT_TRUE(WaitUntil([&] { return digger.IsDie(); }, 20));
+  EXPECT_FALSE(digger.HaveAnyItems());
+  ASSERT_TRUE(WaitUntil([] { return !EatQueue::Main()->Hungriness().empty(); }, 20));
+  EXPECT_LT(glm::distance(digger.Position(), Find(kDigger).Position()), 0.1F);
+
+  ASSERT_TRUE(WaitUntil([&] { return !digger.IsDie(); }, 30));
+  EXPECT_EQ(digger.HPValue(), 60);
+  EXPECT_TRUE(EatQueue::Main()->Hungriness().empty());
+  EXPECT_FALSE(digger.FoodSweeper().Object().IsActiveSelf());
+  Wait(30);
+  EXPECT_EQ(prefs.GetInt(kSurplus, 0), 3) << "one piece was eaten, and the feeder holds the next";
+}
+
+TEST_F(ColonyLife, AFighterStashesWhatItCarriesAndGoesHome) {
+  SaveAnt(kFighter);
+  SaveLoad(kFighter, "1");
+  LoadColony();
+  ASSERT_TRUE(WaitUntil([] { return Colony().FoodBox()->FindAnyItem(); }, 20));
+  EXPECT_EQ(Get<engine::Label>("Feeders/Store/Counter").Text(), "1");
+  EXPECT_TRUE(
+      WaitUntil([] { return glm::distance(AntOf(kFighter).Position(), Find(kFighter).Position()) < 0.01F; }, 20));
+}
+
+TEST_F(ColonyLife, ARestartKeepsEveryBoxLevelAndHitPoint) {
+  LoadColony();
+  AntOf(kDigger).LevelUp();
+  AntOf(kFighter).LevelUp();
+  Give(PlayerAnt().MyBox(), "10");
+  Give(*Colony().FoodBox(), "11111");
+  TheQueen().Exp().SetValue(4);
+  PlayerAnt().TakeDamage(35, true);
+  AntOf(kDigger).TakeDamageWork();
+  AntOf(kFighter).AbsoluteDie();
+  Step();
+
+  Restart();
+  Wait(0.1F);
+  EXPECT_EQ(PlayerAnt().MyBox().ItemSave(), "10");
+  EXPECT_EQ(PlayerAnt().MyBox().Items().size(), 2U);
+  EXPECT_EQ(Get<engine::Label>("Feeders/Store/Counter").Text(), "5");
+  EXPECT_EQ(TheQueen().Level().Value(), 1);
+  EXPECT_EQ(TheQueen().Exp().Value(), 4);
+  EXPECT_EQ(TheQueen().MyBox().Items().size(), 1U);
+  EXPECT_EQ(PlayerAnt().HPValue(), 65);
+  EXPECT_EQ(AntOf(kDigger).HPValue(), 50);
+  EXPECT_TRUE(IsShown(kDigger + "/Ant"));
+  EXPECT_FALSE(IsShown(kOtherDigger + "/Ant"));
+  ASSERT_EQ(EatQueue::Main()->Hungriness().size(), 1U);
+  EXPECT_EQ(EatQueue::Main()->Hungriness().front(), &AntOf(kFighter));
+  EXPECT_TRUE(Sent("AntCount").empty()) << "ants that exist already are not reported again";
+}
+
+TEST_F(ColonyLife, AFeederChoosesByItsLoadTheSurplusTheHungryAndTheQueen) {
+  enum class Goal { Home, Store, Hungry, Queen };
+  struct Case {
+    const char* load;  // in a box for two
+    int surplus;
+    bool isAntHungry;
+    bool mayQueenEat;
+    Goal goal;
+  };
+  for (const Case& c : std::initializer_list<Case>{{"", 0, true, true, Goal::Home},
+                                                   {"", 1, false, false, Goal::Store},
+                                                   {"1", 11, true, true, Goal::Store},
+                                                   {"1", 10, true, true, Goal::Store},
+                                                   {"1", 0, true, true, Goal::Hungry},
+                                                   {"1", 10, false, true, Goal::Home},
+                                                   {"11", 50, true, true, Goal::Hungry},
+                                                   {"11", 10, false, true, Goal::Home},
+                                                   {"11", 11, false, true, Goal::Queen},
+                                                   {"11", 11, false, false, Goal::Home}}) {
+    SCOPED_TRACE(testing::Message() << "load '" << c.load << "', surplus " << c.surplus << ", hungry "
+                                    << c.isAntHungry);
+    SaveAnt(kFeeder);
+    SaveLoad(kFeeder, "");
+    prefs.SetString("Feeders/Store/BoxItem", "11");
+    prefs.SetInt(kSurplus, c.surplus);
+    LoadColony();
+    ItemBox& box = AntOf(kFeeder).MyBox();
+    box.SetMaxItemCount(2, Worker::kStackStep);
+    for (std::size_t i = 0; c.load[i] != 0; ++i) box.Enqueue(Item::TakeFromPool(ItemType::Food));
+    if (c.isAntHungry) Colony().AddHungry(AntOf(kDigger));
+    TheQueen().AbsoluteEatLock(!c.mayQueenEat);
+
+    const std::array<WorkSpace*, 4> goals{nullptr, Colony().GetFoodBoxPoint(true), FeedingZoneOf(kDigger),
+                                          &TheQueen().FoodSweeper()};
+    EXPECT_EQ(Slot(kFeeder).FindWork(WorkerType::Sheff), goals.at(static_cast<std::size_t>(c.goal)));
+  }
+}
+
+TEST_F(ColonyLife, AFeederKeepsTheNearestHungryAntItClaimedUntilThatIsRevived) {
+  SaveAnt(kFeeder);
+  SaveAnt(kOtherFeeder);
+  LoadColony();
+  Worker& first = AntOf(kFeeder);
+  Worker& second = AntOf(kOtherFeeder);
+
+  Colony().AddHungry(AntOf(kFighter));
+  Colony().AddHungry(AntOf(kOtherDigger));
+  EXPECT_EQ(Colony().GetHungryAnt(first), FeedingZoneOf(kFighter));
+  Colony().RemoveHungryAnt(AntOf(kFighter));
+  EXPECT_EQ(Colony().GetHungryAnt(first), FeedingZoneOf(kOtherDigger));
+  EXPECT_EQ(Colony().GetHungryAnt(second), nullptr);
+
+  Colony().AddHungry(AntOf(kFighter));
+  Colony().AddHungry(AntOf(kDigger));
+  EXPECT_EQ(Colony().GetHungryAnt(first), FeedingZoneOf(kOtherDigger));
+  EXPECT_EQ(Colony().GetHungryAnt(second), FeedingZoneOf(kDigger));
+}
+
+TEST_F(ColonyLife, RequestsAreServedOnceAFrameAndRepeatedOnceAfterThreeSeconds) {
+  LoadColony();
+  int passes = 0;
+  Colony().OnAnyAntAIUpdate.Add(&Colony(), [&] { ++passes; });
+  for (int i = 0; i < 5; ++i) Colony().AIUpdateRequest(WorkerType::Sheff);
+  Colony().AIUpdateRequest(WorkerType::Battle);
+  Wait(1);
+  EXPECT_EQ(passes, 2);
+  Wait(10);
+  EXPECT_EQ(passes, 4) << "diggers were never requested";
+}
+
+TEST_F(ColonyLife, TheQueenWaitsForHerEggToBeUsedBeforeLevellingAgain) {
+  prefs.SetInt("Queen/Exp", 7);
+  SaveLoad("Player", "111");
+  LoadColony();
+  const auto labels = [] {
+    return Get<engine::Label>("Queen/Gauge/Level/Text").Text() + ": " + Get<engine::Label>("Queen/Gauge/Text").Text();
+  };
+  const auto useEgg = [this] {
+    Wait(0.6F);
+    TheQueen().MyBox().DequeueAnyItem()->ReturnToPool();
+  };
+  EXPECT_EQ(labels(), "2: 4 / 5");
+
+  PlayerAnt().WarpTo(TheQueen().FoodSweeper().Position());
+  Wait(3);
+  EXPECT_EQ(labels(), "2: 5 / 5");
+  EXPECT_EQ(PlayerAnt().MyBox().ItemSave(), "11");
+  Restart();
+  EXPECT_EQ(labels(), "2: 5 / 5") << "the restored egg is still out";
+
+  PlayerAnt().WarpTo(TheQueen().FoodSweeper().Position());
+  useEgg();
+  EXPECT_EQ(labels(), "3: 0 / 12");
+  EXPECT_EQ(Sent("QueenLevel").size(), 1U);
+  Wait(3);
+  EXPECT_EQ(labels(), "3: 2 / 12");
+
+  TheQueen().DebugLevelUp();
+  useEgg();
+  EXPECT_EQ(labels(), "MAX: MAX");
+  EXPECT_FALSE(TheQueen().FoodSweeper().Active());
+}
+
+TEST_F(ColonyLife, AnEggPickedUpWhileFoodFliesToTheQueenIsKept) {
+  SaveLoad("Player", "111");
+  LoadColony();
+  ItemBox& carried = PlayerAnt().MyBox();
+  TheQueen().ICompleteAction(PlayerAnt());
+  Give(carried, "2");
+  EXPECT_EQ(carried.ItemSave(), "112");
+  EXPECT_TRUE(carried.FindItem(ItemType::Egg));
+}
+
+TEST_F(ColonyLife, HostileSavedLevelsNeitherCrashNorWasteAnEgg) {
+  for (const int value : {INT_MIN, -1, INT_MAX}) {
+    SCOPED_TRACE(value);
+    for (const std::string& key :
+         {std::string("Queen/Level"), std::string("Queen/Exp"), kSurplus, kDigger + "/Ant/Level",
+          kFeeder + "/Ant/HitPoint", std::string("Player/Ant/Level")}) {
+      prefs.SetInt(key, value);
+    }
+    SaveAnt(kFeeder);
+    LoadColony();
+    AntOf(kDigger).LevelUp();
+    for (int i = 0; i < 3; ++i) TheQueen().ICompleteAction(PlayerAnt());
+    Wait(4);
+    EXPECT_TRUE(PlayerAnt().IsActive());
+    EXPECT_TRUE(IsShown(kDigger + "/Ant"));
+    EXPECT_EQ(TheQueen().Level().Value(), value < 0 ? 1 : INT_MAX);
+    prefs.DeleteKey("Queen/EggStand/BoxItem");
+  }
+}
+
+}  // namespace
+}  // namespace game
