@@ -18,7 +18,7 @@ using engine::EnumName;
 
 constexpr std::string_view kService = "mediation";
 constexpr std::string_view kConsentKey = "LocalMediation.HasUserConsent";
-constexpr std::size_t kEventsInDebugger = 8;
+constexpr std::size_t kEventsInDebugger = 10;
 
 void Post(engine::Action answer) { engine::Shared<engine::Mailbox>().Post(std::move(answer)); }
 
