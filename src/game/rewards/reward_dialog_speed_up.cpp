@@ -1,0 +1,17 @@
+#include "game/rewards/reward_dialog_speed_up.h"
+
+#include "game/design/level_designer.h"
+
+namespace game::Rewards {
+
+void RewardDialogSpeedUp::Wake() {
+  Bind(RewardType::RewardTimeScale, [this] { GetReward(); });
+}
+
+void RewardDialogSpeedUp::Show(RewardItem* item) {
+  if (Open(item)) SetMoveToClose();
+}
+
+void RewardDialogSpeedUp::GetReward() { Grant(LevelDesigner::Instance().GetSpeedUpBuffTime()); }
+
+}  // namespace game::Rewards

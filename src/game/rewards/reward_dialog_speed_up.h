@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/rewards/reward_dialog.h"
+
+namespace game::Rewards {
+
+/// Offers the timed speed-up.
+class RewardDialogSpeedUp final : public RewardDialog, public engine::SceneSingleton<RewardDialogSpeedUp> {
+ public:
+  void Wake() override;
+
+  /// Ignored while the dialog is open.
+  void Show(RewardItem* item);
+  void GetReward();
+};
+
+}  // namespace game::Rewards

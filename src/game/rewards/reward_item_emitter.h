@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/foundation/prelude.h"
+
+namespace game::Rewards {
+
+class RewardItem;
+
+/// Asks for its gift to be placed every `interval` seconds of game time. It counts only while it is enabled.
+class RewardItemEmitter final : public engine::Component {
+ public:
+  void Describe(engine::Fields& fields) override;
+  void Wake() override;
+  void Update() override;
+
+  /// The next placement comes after `additionalIntervalTime` and a whole interval.
+  void ResetTimer(float additionalIntervalTime) { timer = -additionalIntervalTime; }
+
+ private:
+  Handle<RewardItem> item;
+  float interval = 0;
+  float timer = 0;
+};
+
+}  // namespace game::Rewards
