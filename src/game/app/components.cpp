@@ -3,8 +3,10 @@
 #include "engine/content/registry.h"
 #include "game/ads/components.h"
 #include "game/colony/components.h"
+#include "game/consent/components.h"
 #include "game/design/level_designer.h"
 #include "game/foundation/components.h"
+#include "game/rewards/components.h"
 #include "game/scenes/components.h"
 #include "services/local/components.h"
 
@@ -13,8 +15,10 @@ namespace game {
 void RegisterComponents(engine::Registry& registry) {
   services::RegisterComponents(registry);
   RegisterFoundation(registry);
+  RegisterConsent(registry);
   RegisterAds(registry);
   RegisterColony(registry);
+  RegisterRewards(registry);
   RegisterScenes(registry);
   registry.AddNamedContent([] { LevelDesigner::Instance(); });
 }

@@ -12,7 +12,6 @@
 #include "game/rewards/reward_dialog_money.h"
 #include "game/rewards/reward_dialog_speed_up.h"
 #include "game/rewards/reward_item_emitter.h"
-#include "game/upgrades/buff_icon_manager.h"
 
 namespace game::Rewards {
 namespace {
@@ -97,16 +96,12 @@ Task RewardItem::GrantGems(float count) {
 Task RewardItem::GrantSpeedUp(float seconds) {
   Hide();
   myEmitter->ResetTimer(seconds);
-  BuffIconManager::Main()->SetSpeedUpBuffIcon(true);
   Player::Main()->SetSpeedRate(kSpeedUpRate);
 
-  const Tween countdown = Animate(this, {.seconds = seconds, .ease = Ease::Linear}, [seconds](float progress) {
-    BuffIconManager::Main()->SetSpeedUpBuffTime(seconds * (1 - progress));
-  });
+  const Tween countdown = Animate(this, {.seconds = seconds, .ease = Ease::Linear}, [](float) {});
   co_await Until([&countdown] { return !countdown.IsPlaying(); });
 
   Player::Main()->SetSpeedRate(1);
-  BuffIconManager::Main()->SetSpeedUpBuffIcon(false);
 }
 
 }  // namespace game::Rewards
