@@ -6,12 +6,24 @@
 #include "game/colony/ants/worker.h"
 #include "game/colony/items/item_box.h"
 #include "game/colony/map_manager.h"
+#include "game/unlocks/gem_rock_manager.h"
+#include "game/unlocks/gem_unlock_manager.h"
+#include "game/unlocks/unlocks_manager.h"
 
 namespace game {
 namespace {
 
 /// So much of the store's surplus is kept from the queen, for hungry ants.
 constexpr int kFoodReserve = 10;
+
+/// Gem areas come first.
+WorkSpace* NextDigPoint() {
+  if (const Gem::GemUnlockManager* gemAreas = Gem::GemUnlockManager::Main()) {
+    if (WorkSpace* point = gemAreas->GetActiveUnlockArea()) return point;
+  }
+  const UnlocksManager* unlocks = UnlocksManager::Main();
+  return unlocks != nullptr ? unlocks->GetMinSandUnlock() : nullptr;
+}
 
 }  // namespace
 
@@ -30,6 +42,7 @@ WorkSpace* AIAntPack::FindWork(WorkerType workerType) {
 
 WorkSpace* AIAntPack::FindWorkForWorker() {
   if (!isMaxItemToggle) {
+    if (WorkSpace* digPoint = NextDigPoint()) return digPoint;
     if (!IsHaveAnyItem()) return nullptr;
     isMaxItemToggle = true;
   }
@@ -61,6 +74,9 @@ WorkSpace* AIAntPack::FindWorkForSheff() {
   return queen.IsEatActive() ? &queen.FoodSweeper() : nullptr;
 }
 
-void AIAntPack::HandleWorkerDeath() { bookingGemRock = nullptr; }
+void AIAntPack::HandleWorkerDeath() {
+  if (bookingGemRock) Gem::GemRockManager::Main()->CancelBooking(*this);
+  bookingGemRock = nullptr;
+}
 
 }  // namespace game
