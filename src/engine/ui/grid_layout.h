@@ -23,8 +23,6 @@ class GridLayout final : public Component {
   void Describe(Fields& fields) override;
   void SwitchedOn() override;
   void SwitchedOff() override;
-  /// Children that leave and come back in the same order may have been moved meanwhile.
-  void ChildrenChanged() override { arrangedSize = {-1, -1}; }
   void ChildrenChanged() override { arrangedSize.reset(); }
 
   /// Brings the cells, and the size that a `SizeFitter` follows, up to date now. It also works on an inactive object,

@@ -8,6 +8,8 @@
 #include "game/foundation/components.h"
 #include "game/rewards/components.h"
 #include "game/scenes/components.h"
+#include "game/upgrades/components.h"
+#include "game/widgets/components.h"
 #include "services/local/components.h"
 
 namespace game {
@@ -19,6 +21,10 @@ void RegisterComponents(engine::Registry& registry) {
   RegisterAds(registry);
   RegisterColony(registry);
   RegisterRewards(registry);
+  RegisterWidgets(registry);
+  RegisterAds(registry);
+  RegisterColony(registry);
+  RegisterUpgrades(registry);
   RegisterScenes(registry);
   registry.AddNamedContent([] { LevelDesigner::Instance(); });
 }

@@ -3,6 +3,7 @@
 #include "game/design/level_designer.h"
 
 #include "game/colony/items/item.h"
+#include "game/upgrades/upgrade_panel.h"
 
 namespace game {
 
@@ -11,7 +12,12 @@ void LevelDesigner::DescribeTemplates(engine::Fields& fields) {
   fields.Required("sandPrefab", sandPrefab);
   fields.Required("eggPrefab", eggPrefab);
 
-  // ugPanelEof, ugPanelHP, ugPanelAttack, ugPanelItemStock, ugPanelWorkSpeed, ugPanelMoveSpeed
+  fields.Required("ugPanelEof", ugPanelEof);
+  fields.Required("ugPanelHP", ugPanelHP);
+  fields.Required("ugPanelAttack", ugPanelAttack);
+  fields.Required("ugPanelItemStock", ugPanelItemStock);
+  fields.Required("ugPanelWorkSpeed", ugPanelWorkSpeed);
+  fields.Required("ugPanelMoveSpeed", ugPanelMoveSpeed);
 
   // Enemies and their wanted boards.
 }

@@ -2,12 +2,14 @@
 
 #include "engine/content/registry.h"
 #include "game/scenes/gdpr.h"
+#include "game/scenes/settings_dialog.h"
 #include "game/scenes/startup.h"
 
 namespace game {
 
 void RegisterScenes(engine::Registry& registry) {
   registry.Add<GDPR>("GDPR");
+  registry.Add<SettingsDialog>("SettingsDialog");
   registry.Add<Startup>("Startup");
 }
 

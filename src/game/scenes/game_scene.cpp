@@ -6,6 +6,8 @@
 #include "game/unlocks/gem_rock_pack.h"
 #include "game/unlocks/gem_unlock_manager.h"
 #include "game/unlocks/unlocks_manager.h"
+#include "game/upgrades/have_gem_counter.h"
+#include "game/upgrades/level_menu.h"
 
 namespace game {
 namespace {
@@ -24,9 +26,14 @@ void GameScene::Describe(engine::Fields& fields) {
   fields.Required("gemRockManager", gemRockManager);
   fields.Required("gemUnlockManager", gemUnlockManager);
   fields.Required("unlocksManager", unlocksManager);
+  fields.Required("levelMenu", levelMenu);
+  fields.Required("haveGemCounter", haveGemCounter);
 }
 
-void GameScene::Wake() { gemRockManager->Init(gemUnlockManager->GemRockPacks()); }
+void GameScene::Wake() {
+  gemRockManager->Init(gemUnlockManager->GemRockPacks());
+  levelMenu->Init(haveGemCounter);
+}
 
 void GameScene::AutoInitGemRocks() {
   const auto& packs = gemUnlockManager->GemRockPacks();

@@ -9,6 +9,8 @@ class GemUnlockManager;
 
 namespace game {
 
+class HaveGemCounter;
+class LevelMenu;
 class UnlocksManager;
 
 /// Wires up the game scene before anything else wakes. It stands after the nest and the gem areas in the scene,
@@ -28,6 +30,8 @@ class GameScene final : public engine::Component {
   Handle<Gem::GemRockManager> gemRockManager;
   Handle<Gem::GemUnlockManager> gemUnlockManager;
   Handle<UnlocksManager> unlocksManager;
+  Handle<LevelMenu> levelMenu;
+  Handle<HaveGemCounter> haveGemCounter;
 };
 
 }  // namespace game

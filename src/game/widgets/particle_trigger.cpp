@@ -4,7 +4,9 @@
 
 namespace game {
 
-void ParticleTrigger::Describe(engine::Fields& fields) { fields.Optional("particleSystemToPlay", particleSystemToPlay); }
+void ParticleTrigger::Describe(engine::Fields& fields) {
+  fields.Optional("particleSystemToPlay", particleSystemToPlay);
+}
 
 void ParticleTrigger::Expose(engine::Actions& actions) {
   actions.Add("PlayParticle", [this] { PlayParticle(); });

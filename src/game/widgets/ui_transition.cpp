@@ -73,7 +73,8 @@ void UITransition::LateUpdate() {
   if (!isPlaying) return;
 
   const std::vector<UIAnimationData>& lists = m_TransitionData.AnimationDatas();
-  const auto list = std::find_if(lists.begin(), lists.end(), [this](const auto& data) { return data.m_State == state; });
+  const auto list =
+      std::find_if(lists.begin(), lists.end(), [this](const auto& data) { return data.m_State == state; });
   if (list != lists.end()) {
     helper.Update(*this, list->TweenDatas(), false, state == State::Show, state != State::Idle);
   } else {
@@ -160,7 +161,8 @@ void UITransition::StartChildren(void (UITransition::*start)(PlayMode, float, Ac
 }
 
 void UITransition::Press(PlayDirection dir) {
-  helper.Play(dir, dir == PlayDirection::Forward ? Action() : [this] { Idle(); });
+  helper.Play(
+      dir, dir == PlayDirection::Forward ? Action() : [this] { Idle(); });
   PlayPrepare(State::Press, {});
   for (const auto& child : Children()) child->Press(dir);
 }
