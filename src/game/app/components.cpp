@@ -8,6 +8,7 @@
 #include "game/foundation/components.h"
 #include "game/rewards/components.h"
 #include "game/scenes/components.h"
+#include "game/unlocks/components.h"
 #include "game/upgrades/components.h"
 #include "game/widgets/components.h"
 #include "services/local/components.h"
@@ -25,6 +26,7 @@ void RegisterComponents(engine::Registry& registry) {
   RegisterAds(registry);
   RegisterColony(registry);
   RegisterUpgrades(registry);
+  RegisterUnlocks(registry);
   RegisterScenes(registry);
   registry.AddNamedContent([] { LevelDesigner::Instance(); });
 }

@@ -4,8 +4,6 @@
 #include "game/colony/items/item.h"
 #include "game/colony/items/item_box.h"
 #include "game/colony/work/work_space.h"
-#include "game/design/level_designer.h"
-#include "game/foundation/pool_manager.h"
 #include "game/unlocks/unlock_area.h"
 
 namespace game {
@@ -28,8 +26,7 @@ void WorkPresenterSand::ICompleteAction(Worker& beginWorker) {
   ItemBox& box = beginWorker.MyBox();
   if (!box.IsMax()) {
     myUnlockArea->SetStackSandCount(sandLeft - 1);
-    Item& sand = *PoolManager::InstantiateObject(LevelDesigner::Instance().GetItemPrefab(ItemType::Sand), true);
-    sand.Object().SetActive(true);
+    Item& sand = Item::TakeFromPool(ItemType::Sand);
     sand.Object().SetPosition(Position());
     box.Enqueue(sand);
   }

@@ -1,0 +1,126 @@
+#include <algorithm>
+
+#include "engine/core/random.h"
+#include "engine/ground/ground.h"
+#include "engine/nav/nav_agent.h"
+#include "game/colony/ants/ai_ant_pack.h"
+#include "game/colony/items/item_sweeper.h"
+#include "game/unlocks/gem_rock.h"
+#include "game/unlocks/gem_unlock_manager.h"
+#include "nest_fixture.h"
+
+namespace game {
+namespace {
+
+using Areas = std::vector<Handle<UnlockArea>>;
+
+class ShippedNest : public test::NestFixture {
+ protected:
+  ShippedNest() { frameSeconds = 0.125F; }
+
+  void SetUp() override {
+    LoadNest(R"(
+- {template: nest/nest}
+- {template: nest/gems}
+- {template: nest/setup}
+- {name: Probe, position: [0, 0, 0.1], NavAgent: {}}
+)");
+  }
+
+  /// An ant at the door can walk right up to `point`.
+  static bool CanReach(Vec3 point) {
+    const auto path = Get<engine::NavAgent>("Probe").CalculatePath(point);
+    return path && glm::distance(engine::Flat(path->corners.back()), engine::Flat(point)) < 0.03F;
+  }
+
+  /// Those that are not the teaser.
+  static Areas AreasThatAre(Mode mode) {
+    Areas areas = Scenes().FindAll<UnlockArea>();
+    std::erase_if(areas, [&](const auto& area) { return area->IsComingSoon() || area->UnlockMode() != mode; });
+    return areas;
+  }
+
+  static SceneObject& RoomOf(const UnlockArea& area) { return *area.Object().Parent(); }
+
+  static std::string ReadyRooms() {
+    std::string names;
+    for (const auto& area : AreasThatAre(Mode::Ready)) names += RoomOf(*area).Name() + " ";
+    return names;
+  }
+
+  /// Until every completion has run and every cut-away has ended.
+  void Settle() {
+    Wait(1);
+    ASSERT_TRUE(WaitUntil([] { return FocusCamera::ActiveCameraCount() == 0; }, 30));
+  }
+
+  static void ExpectASoundNest() {
+    for (const auto& area : Scenes().FindAll<UnlockArea>()) {
+      const SceneObject& room = RoomOf(*area);
+      SCOPED_TRACE(room.Name());
+      EXPECT_EQ(CanReach(room.Position()), area->IsCompletedMode());
+      EXPECT_EQ(engine::IsBuried(room.Position()), !area->IsCompletedMode());
+    }
+    for (const auto& area : AreasThatAre(Mode::Ready)) {
+      SCOPED_TRACE(RoomOf(*area).Name());
+      EXPECT_TRUE(area->UnlockPoint()->Object().IsActiveInHierarchy());
+      EXPECT_TRUE(CanReach(area->UnlockPoint()->Position()));
+      EXPECT_FALSE(engine::IsBuried(area->Position()));
+    }
+  }
+};
+
+class ShippedNestInAnyOrder : public ShippedNest, public testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(Seeds, ShippedNestInAnyOrder, testing::Range(0, 12));
+
+TEST_P(ShippedNestInAnyOrder, IsDugToTheEndAcrossRestarts) {
+  engine::Random random(GetParam());
+  for (Areas ready = AreasThatAre(Mode::Ready); !ready.empty(); ready = AreasThatAre(Mode::Ready)) {
+    // Now and then two areas are finished together, or the game is quit in the middle of a cut-away.
+    for (int digs = 1 + random.Below(2); digs > 0; --digs) {
+      ready[random.Below(static_cast<int>(ready.size()))]->SetStackSandCount(0);
+      Wait(random.Range(0, 2.5F));
+    }
+    if (random.Below(8) == 0) Restart();
+    Settle();
+    ExpectASoundNest();
+    ASSERT_FALSE(HasFailure());
+  }
+  EXPECT_EQ(AreasThatAre(Mode::Completed).size(), Scenes().FindAll<UnlockArea>().size() - 1);
+  EXPECT_EQ(Data().playerLevel->Value(), std::ssize(UnlocksManager::Main()->LevelLocks()));
+}
+
+TEST_F(ShippedNest, OffersNothingButTheTutorialsRoomsUntilTheyAreAllOpen) {
+  const std::pair<const char*, const char*> stages[] = {
+      {"FirstRoom ", "Nest/FirstRoom"},          {"FoodRoom ", "Nest/FoodRoom"},
+      {"Barracks FirstGems ", "Gems/FirstGems"}, {"Barracks UpgradeRoom ", "Nest/Barracks"},
+      {"UpgradeRoom ", "Nest/UpgradeRoom"},
+  };
+  for (const auto& [ready, dug] : stages) {
+    EXPECT_EQ(ReadyRooms(), ready);
+    Get<UnlockArea>(std::string(dug) + "/Area").SetStackSandCount(0);
+    Settle();
+  }
+  EXPECT_EQ(ReadyRooms(), "Crossroads ");
+}
+
+TEST_F(ShippedNest, HasEveryZoneAndHomeOnTheMeshAndNoHomeAtADigPoint) {
+  std::vector<Vec3> digPoints;
+  for (const auto& area : Scenes().FindAll<UnlockArea>()) {
+    digPoints.push_back(area->UnlockPoint()->Position());
+    if (!area->IsComingSoon()) area->SetMode(static_cast<int>(Mode::Completed));
+  }
+  Wait(60);
+
+  for (const auto& zone : Scenes().FindAll<WorkSpace>()) {
+    EXPECT_TRUE(CanReach(zone->Position())) << zone->Object().Path();
+  }
+  // An ant starts at its home.
+  for (const auto& ant : Scenes().FindAll<Worker>()) {
+    EXPECT_TRUE(CanReach(ant->Position())) << ant->Object().Path();
+    for (const Vec3& point : digPoints) EXPECT_GT(glm::distance(point, ant->Position()), 0.7F) << ant->Object().Path();
+  }
+}
+
+}  // namespace
+}  // namespace game
