@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/foundation/prelude.h"
+#include "engine/scene/scene.h"
 
 namespace game {
 
@@ -16,7 +16,7 @@ class CompleteManager final : public engine::Component, public engine::SceneSing
  private:
   /// In seconds of real time.
   float completeDuration = 3;
-  Handle<SceneObject> completeUI;
+  engine::Handle<engine::SceneObject> completeUI;
 };
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/foundation/prelude.h"
+#include "engine/scene/scene.h"
 
 namespace game {
 
@@ -17,9 +17,9 @@ class EmergencyManager final : public engine::Component, public engine::SceneSin
 
  private:
   float emergencyDuration = 3;
-  Handle<SceneObject> emergencyUI;
+  engine::Handle<engine::SceneObject> emergencyUI;
   /// Shown together with the banner when a boss is coming.
-  Handle<SceneObject> isBossUI;
+  engine::Handle<engine::SceneObject> isBossUI;
 };
 
 }  // namespace game

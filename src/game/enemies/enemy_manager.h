@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/event.h"
+#include "engine/scene/scene.h"
 #include "game/enemies/enemy.h"
 
 namespace game {
@@ -44,12 +46,12 @@ class EnemyManager final : public engine::Component, public engine::SceneSinglet
   /// Stores `Disable` for every enemy without switching anything.
   void DebugAllDestroy();
 
-  Event<> OnAnyEnemyToBattle;
-  Event<> OnAnyEnemyToButcher;
-  Event<> OnAnyEnemyToDisable;
-  Event<> OnAnyEnemyFoodToBox;
+  engine::Event<> OnAnyEnemyToBattle;
+  engine::Event<> OnAnyEnemyToButcher;
+  engine::Event<> OnAnyEnemyToDisable;
+  engine::Event<> OnAnyEnemyFoodToBox;
   /// Raised at every change of any enemy's box.
-  Event<> OnAnyFoodGet;
+  engine::Event<> OnAnyFoodGet;
 
  private:
   void SetCallbacks(Enemy& enemy);

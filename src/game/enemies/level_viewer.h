@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/foundation/prelude.h"
+#include "engine/scene/component.h"
 
 namespace engine {
 class Label;
@@ -18,7 +18,7 @@ class LevelViewer final : public engine::Component {
   static int Level();
 
  private:
-  Handle<engine::Label> tmpLevel;
+  engine::Handle<engine::Label> tmpLevel;
   int showOffset = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/scene/scene.h"
 #include "game/enemies/enemy.h"
 
 namespace engine {
@@ -28,18 +29,18 @@ class WantedManager final : public engine::Component, public engine::SceneSingle
 
   /// The list shown last.
   const EnemyList& BeginActiveEnemies() const { return *activeEnemies; }
-  const std::vector<Handle<WantedBoard>>& BeginActiveBoards() const { return activeBoards; }
+  const std::vector<engine::Handle<WantedBoard>>& BeginActiveBoards() const { return activeBoards; }
 
  private:
-  Handle<SceneObject> wantedDialogObject;
-  Handle<SceneObject> wantedHeaderObject;
-  Handle<SceneObject> wantedEnemyObject;
-  Handle<engine::Label> tmpWantedEnemyCount;
-  Handle<SceneObject> wantedBossObject;
-  Handle<engine::Label> tmpWantedBossCount;
-  Handle<engine::UiRect> wantedBoard;
+  engine::Handle<engine::SceneObject> wantedDialogObject;
+  engine::Handle<engine::SceneObject> wantedHeaderObject;
+  engine::Handle<engine::SceneObject> wantedEnemyObject;
+  engine::Handle<engine::Label> tmpWantedEnemyCount;
+  engine::Handle<engine::SceneObject> wantedBossObject;
+  engine::Handle<engine::Label> tmpWantedBossCount;
+  engine::Handle<engine::UiRect> wantedBoard;
   std::shared_ptr<const EnemyList> activeEnemies = std::make_shared<EnemyList>();
-  std::vector<Handle<WantedBoard>> activeBoards;
+  std::vector<engine::Handle<WantedBoard>> activeBoards;
 };
 
 }  // namespace game
