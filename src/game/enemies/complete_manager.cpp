@@ -1,7 +1,5 @@
 #include "game/enemies/complete_manager.h"
 
-#include "engine/async/tween.h"
-#include "engine/content/fields.h"
 #include "game/foundation/sound_manager.h"
 #include "game/telemetry/analytics_manager.h"
 
@@ -13,10 +11,10 @@ void CompleteManager::Describe(engine::Fields& fields) {
 }
 
 void CompleteManager::Show(int level) {
-  AnalyticsManager::ProgressionEvent(services::ProgressionStatus::Complete, AnalyticsManager::SendType::WaveLevel,
+  AnalyticsManager::ProgressionEvent(AnalyticsManager::ProgressionStatus::Complete, AnalyticsManager::SendType::WaveLevel,
                                      engine::SaturatingAdd(level, 1));
-  if (const auto sound = SoundManager::Main()) sound->PlayClipFrom2DSpeaker(SoundManager::kComplete);
-  engine::After(this, completeDuration, engine::Clock::Real, [this] { Hide(); });
+  if (const auto sound = SoundManager::Main()) sound->PlayClipFrom2DSpeaker(SoundManager::kWaveCompleteClip);
+  After(this, completeDuration, Clock::Real, [this] { Hide(); });
   completeUI->SetActive(true);
 }
 

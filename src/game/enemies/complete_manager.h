@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/scene.h"
+#include "game/foundation/prelude.h"
 
 namespace game {
 
@@ -16,7 +16,7 @@ class CompleteManager final : public engine::Component, public engine::SceneSing
  private:
   /// In seconds of real time.
   float completeDuration = 3;
-  engine::Handle<engine::SceneObject> completeUI;
+  Handle<SceneObject> completeUI;
 };
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "game/enemies/emergency_manager.h"
 
-#include "engine/content/fields.h"
 #include "game/foundation/sound_manager.h"
 
 namespace game {
@@ -12,7 +11,7 @@ void EmergencyManager::Describe(engine::Fields& fields) {
 }
 
 void EmergencyManager::Show(bool isBossLevel) {
-  if (const auto sound = SoundManager::Main()) sound->PlayClipFrom2DSpeaker(SoundManager::kAlert);
+  if (const auto sound = SoundManager::Main()) sound->PlayClipFrom2DSpeaker(SoundManager::kWaveAlertClip);
   isBossUI->SetActive(isBossLevel);
   emergencyUI->SetActive(true);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/scene.h"
+#include "game/foundation/prelude.h"
 
 namespace game {
 
@@ -17,9 +17,9 @@ class EmergencyManager final : public engine::Component, public engine::SceneSin
 
  private:
   float emergencyDuration = 3;
-  engine::Handle<engine::SceneObject> emergencyUI;
+  Handle<SceneObject> emergencyUI;
   /// Shown together with the banner when a boss is coming.
-  engine::Handle<engine::SceneObject> isBossUI;
+  Handle<SceneObject> isBossUI;
 };
 
 }  // namespace game

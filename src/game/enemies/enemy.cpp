@@ -4,8 +4,6 @@
 #include <utility>
 
 #include "engine/animation/animator.h"
-#include "engine/camera/camera.h"
-#include "engine/content/fields.h"
 #include "engine/core/random.h"
 #include "game/colony/ants/hit_point.h"
 #include "game/colony/ants/player.h"
@@ -59,7 +57,7 @@ void Enemy::Describe(engine::Fields& fields) {
 void Enemy::Update() {
   if (!battleArea->BeginFastWorkers().empty()) {
     SetWalking(false);
-    attackTimer += engine::Time().Step() * attackSpeed;
+    attackTimer += Time().Step() * attackSpeed;
     if (attackTimer < 1) return;
     attackTimer -= 1;
     if (battleArea->IsAnyStopActiveWorker()) Attack();
@@ -69,7 +67,7 @@ void Enemy::Update() {
   if (BeginMode() == Mode::Battle) Walk();
 }
 
-void Enemy::Init(engine::Action onDieAction, float mapSize) {
+void Enemy::Init(Action onDieAction, float mapSize) {
   SetMapSize(mapSize);
   SetState();
   SetRandomPlaybackTime(*avatar);
@@ -196,8 +194,8 @@ void Enemy::ChangeBox(ItemBox& /*box*/) {
 
 void Enemy::ICompleteAction(Worker& beginWorker) {
   if (!battleArea->Object().IsActiveSelf()) return;
-  EffectManager::Main()->Play(EffectManager::kHit, Position() + engine::kForward, -engine::Camera::Main()->Forward());
-  if (const auto sound = SoundManager::Main()) sound->PlayClipFrom3DSpeaker(SoundManager::kHit, Position());
+  EffectManager::Main()->PlayFacingCamera(EffectManager::kHit, Position() + engine::kForward);
+  if (const auto sound = SoundManager::Main()) sound->PlayClipFrom3DSpeaker(SoundManager::kHitClip, Position());
   TakeDamage(beginWorker.GetAttackDamage());
 }
 
@@ -275,12 +273,12 @@ void Enemy::SetWalking(bool value) {
   const float from = avatar->GetFloat(kSpeed);
   const float to = value ? walkSpeed : 0;
   DoMoveSpeed.Complete();
-  DoMoveSpeed = engine::Animate(this, {.seconds = kGaitChangeSeconds},
+  DoMoveSpeed = Animate(this, {.seconds = kGaitChangeSeconds},
                                 [this, from, to](float t) { avatar->SetFloat(kSpeed, glm::mix(from, to, t)); });
 }
 
 void Enemy::Walk() {
-  const engine::Vec3 next = Position() + Object().Right() * walkSpeed * engine::Time().Step();
+  const Vec3 next = Position() + Object().Right() * walkSpeed * Time().Step();
   if (next.x > _mapSize) Flip(false);
   if (next.x < -_mapSize) Flip(true);
   Object().SetPosition(next);
@@ -296,11 +294,11 @@ void Enemy::Attack() {
   target.TakeDamage(atk, true);
 }
 
-void Enemy::Die(const engine::Action& onDieAction) {
+void Enemy::Die(const Action& onDieAction) {
   // Saved hit points of 0 report a death again at every start. A body that is food already must not yield twice.
   if (BeginMode() == Mode::FoodBox) return;
   ToButcher();
-  engine::RunIfSet(onDieAction);
+  RunIfSet(onDieAction);
   WantedManager::Main()->UpdateWantedStates();
 }
 

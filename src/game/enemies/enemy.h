@@ -2,10 +2,8 @@
 
 #include <vector>
 
-#include "engine/async/tween.h"
-#include "engine/core/event.h"
-#include "engine/scene/component.h"
 #include "game/colony/work/i_work.h"
+#include "game/foundation/prelude.h"
 
 namespace engine {
 class Animator;
@@ -38,7 +36,7 @@ class Enemy final : public engine::Component, public IWork {
   void Update() override;
 
   /// Enters the saved mode and joins the registry. A second call only sets the band and enters the mode again.
-  void Init(engine::Action onDieAction, float mapSize);
+  void Init(Action onDieAction, float mapSize);
   /// Enters the saved mode.
   void SetState();
   /// Comes to life at `initRange` with full hit points, in `Battle` whichever mode is asked for.
@@ -85,7 +83,7 @@ class Enemy final : public engine::Component, public IWork {
   WorkSpace& BattleArea() const { return *battleArea; }
   WorkSpace& ButcherArea() const { return *butcherArea; }
   ItemDistributor& FoodBox() const { return *distributor; }
-  engine::SceneObject& TutorialPoint() const { return *tutorialPoint; }
+  SceneObject& TutorialPoint() const { return *tutorialPoint; }
   HitPoint& HP() const { return *hp; }
   int MaxSpawnIndex() const { return maxSpawnIndex; }
 
@@ -102,39 +100,39 @@ class Enemy final : public engine::Component, public IWork {
   bool IsWalking() const { return _isWalking; }
   void SetWalking(bool value);
 
-  engine::Event<> OnToBattle;
-  engine::Event<> OnToButcher;
-  engine::Event<> OnToDisable;
-  engine::Event<> OnToFoodBox;
-  engine::Event<> OnToFoodBoxOneShot;
-  engine::Event<> OnToButcherOneShot;
+  Event<> OnToBattle;
+  Event<> OnToButcher;
+  Event<> OnToDisable;
+  Event<> OnToFoodBox;
+  Event<> OnToFoodBoxOneShot;
+  Event<> OnToButcherOneShot;
 
  private:
   void Walk();
   void Attack();
-  void Die(const engine::Action& onDieAction);
+  void Die(const Action& onDieAction);
   void LeaveIfEmptied();
 
-  engine::Handle<engine::Animator> avatar;
-  engine::Handle<WorkSpace> battleArea;
-  engine::Handle<WorkSpace> butcherArea;
+  Handle<engine::Animator> avatar;
+  Handle<WorkSpace> battleArea;
+  Handle<WorkSpace> butcherArea;
   float attackSpeed = 1;
-  engine::Handle<HitPoint> hp;
+  Handle<HitPoint> hp;
   int atk = 0;
-  engine::Handle<FoodEmitter> foodEmitter;
-  engine::Handle<ItemBox> myBox;
-  engine::Handle<ItemDistributor> distributor;
-  engine::Handle<LevelValue> beginMode;
+  Handle<FoodEmitter> foodEmitter;
+  Handle<ItemBox> myBox;
+  Handle<ItemDistributor> distributor;
+  Handle<LevelValue> beginMode;
   int maxSpawnIndex = 0;
-  engine::Handle<LevelValue> spawnRange;
-  engine::Handle<engine::SceneObject> floatingObject;
+  Handle<LevelValue> spawnRange;
+  Handle<SceneObject> floatingObject;
   float deadSpawnRate = 10;
   float walkSpeed = 1;
-  engine::Handle<engine::SceneObject> tutorialPoint;
+  Handle<SceneObject> tutorialPoint;
   bool isConstEnemy = false;
 
   bool _isWalking = false;
-  engine::Tween DoMoveSpeed;
+  Tween DoMoveSpeed;
   /// Counts in attacks: one is due at 1.
   float attackTimer = 0;
   int prefabIndex = 0;
@@ -142,6 +140,6 @@ class Enemy final : public engine::Component, public IWork {
   engine::HandlerId butcheredHandler = engine::HandlerId::None;
 };
 
-using EnemyList = std::vector<engine::Handle<Enemy>>;
+using EnemyList = std::vector<Handle<Enemy>>;
 
 }  // namespace game

@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/content/fields.h"
 #include "engine/core/random.h"
 #include "game/colony/ants/ants_manager.h"
 #include "game/design/level_designer.h"
 #include "game/foundation/data_manager.h"
-#include "game/foundation/level_value.h"
 
 namespace game {
 namespace {
@@ -25,7 +23,7 @@ void EnemyManager::FirstFrame() {
     for (const auto& enemy : constEnemies) enemy->Init(nullptr, ConstSpawnRange);
     Load();
   }
-  for (engine::Event<>* changed : {&OnAnyEnemyToBattle, &OnAnyEnemyToButcher, &OnAnyEnemyFoodToBox, &OnAnyEnemyToDisable}) {
+  for (Event<>* changed : {&OnAnyEnemyToBattle, &OnAnyEnemyToButcher, &OnAnyEnemyFoodToBox, &OnAnyEnemyToDisable}) {
     changed->Add(this, [] { AntsManager::Main()->AIUpdateRequest(WorkerType::Battle); });
   }
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/core/event.h"
-#include "engine/scene/scene.h"
 #include "game/enemies/enemy.h"
 
 namespace game {
@@ -46,12 +44,12 @@ class EnemyManager final : public engine::Component, public engine::SceneSinglet
   /// Stores `Disable` for every enemy without switching anything.
   void DebugAllDestroy();
 
-  engine::Event<> OnAnyEnemyToBattle;
-  engine::Event<> OnAnyEnemyToButcher;
-  engine::Event<> OnAnyEnemyToDisable;
-  engine::Event<> OnAnyEnemyFoodToBox;
+  Event<> OnAnyEnemyToBattle;
+  Event<> OnAnyEnemyToButcher;
+  Event<> OnAnyEnemyToDisable;
+  Event<> OnAnyEnemyFoodToBox;
   /// Raised at every change of any enemy's box.
-  engine::Event<> OnAnyFoodGet;
+  Event<> OnAnyFoodGet;
 
  private:
   void SetCallbacks(Enemy& enemy);

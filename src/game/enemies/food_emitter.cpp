@@ -1,6 +1,5 @@
 #include "game/enemies/food_emitter.h"
 
-#include "engine/content/fields.h"
 #include "game/colony/items/item.h"
 #include "game/colony/items/item_box.h"
 #include "game/colony/work/item_distributor.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/content/prefab.h"
-#include "engine/scene/component.h"
 #include "game/colony/work/i_work.h"
+#include "game/foundation/prelude.h"
 
 namespace game {
 
@@ -23,9 +23,9 @@ class FoodEmitter final : public engine::Component, public IWork {
 
  private:
   int foodCount = 30;
-  engine::Handle<ItemBox> myBox;
+  Handle<ItemBox> myBox;
   engine::Prefab<Item> foodPrefab;
-  engine::Handle<ItemDistributor> distributor;
+  Handle<ItemDistributor> distributor;
 };
 
 }  // namespace game

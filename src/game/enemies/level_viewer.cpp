@@ -2,10 +2,8 @@
 
 #include <string>
 
-#include "engine/content/fields.h"
 #include "engine/ui/label.h"
 #include "game/foundation/data_manager.h"
-#include "game/foundation/level_value.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "game/foundation/prelude.h"
 
 namespace engine {
 class Label;
@@ -18,7 +18,7 @@ class LevelViewer final : public engine::Component {
   static int Level();
 
  private:
-  engine::Handle<engine::Label> tmpLevel;
+  Handle<engine::Label> tmpLevel;
   int showOffset = 0;
 };
 

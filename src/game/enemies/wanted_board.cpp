@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/content/fields.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 

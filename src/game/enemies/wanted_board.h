@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/component.h"
 #include "engine/ui/icon.h"
+#include "game/foundation/prelude.h"
 
 namespace engine {
 class Image;
@@ -20,11 +20,11 @@ class WantedBoard final : public engine::Component {
   int Count() const { return count; }
 
  private:
-  engine::Handle<engine::SceneObject> normalObject;
-  engine::Handle<engine::Image> imgEnemyNormal;
-  engine::Handle<engine::SceneObject> bossObject;
-  engine::Handle<engine::Image> imgEnemyBoss;
-  engine::Handle<engine::Label> tmpCount;
+  Handle<SceneObject> normalObject;
+  Handle<engine::Image> imgEnemyNormal;
+  Handle<SceneObject> bossObject;
+  Handle<engine::Image> imgEnemyBoss;
+  Handle<engine::Label> tmpCount;
   bool isBoss = false;
   int count = 0;
 };

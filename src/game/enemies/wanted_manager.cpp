@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "engine/content/fields.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_rect.h"
 #include "game/design/level_designer.h"
@@ -30,7 +29,7 @@ void WantedManager::Wake() {
 
 void WantedManager::Show(std::shared_ptr<const EnemyList> waveEnemies, bool isShowDialog) {
   wantedDialogObject->SetActive(isShowDialog);
-  for (const auto& board : std::exchange(activeBoards, {})) PoolManager::RePool(board->Object());
+  for (const auto& board : std::exchange(activeBoards, {})) PoolManager::RePool(*board);
   activeEnemies = waveEnemies ? std::move(waveEnemies) : std::make_shared<const EnemyList>();
 
   const EnemyList& enemies = *activeEnemies;

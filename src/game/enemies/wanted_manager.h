@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/scene/scene.h"
 #include "game/enemies/enemy.h"
 
 namespace engine {
@@ -29,18 +28,18 @@ class WantedManager final : public engine::Component, public engine::SceneSingle
 
   /// The list shown last.
   const EnemyList& BeginActiveEnemies() const { return *activeEnemies; }
-  const std::vector<engine::Handle<WantedBoard>>& BeginActiveBoards() const { return activeBoards; }
+  const std::vector<Handle<WantedBoard>>& BeginActiveBoards() const { return activeBoards; }
 
  private:
-  engine::Handle<engine::SceneObject> wantedDialogObject;
-  engine::Handle<engine::SceneObject> wantedHeaderObject;
-  engine::Handle<engine::SceneObject> wantedEnemyObject;
-  engine::Handle<engine::Label> tmpWantedEnemyCount;
-  engine::Handle<engine::SceneObject> wantedBossObject;
-  engine::Handle<engine::Label> tmpWantedBossCount;
-  engine::Handle<engine::UiRect> wantedBoard;
+  Handle<SceneObject> wantedDialogObject;
+  Handle<SceneObject> wantedHeaderObject;
+  Handle<SceneObject> wantedEnemyObject;
+  Handle<engine::Label> tmpWantedEnemyCount;
+  Handle<SceneObject> wantedBossObject;
+  Handle<engine::Label> tmpWantedBossCount;
+  Handle<engine::UiRect> wantedBoard;
   std::shared_ptr<const EnemyList> activeEnemies = std::make_shared<EnemyList>();
-  std::vector<engine::Handle<WantedBoard>> activeBoards;
+  std::vector<Handle<WantedBoard>> activeBoards;
 };
 
 }  // namespace game

@@ -4,7 +4,6 @@
 #include <optional>
 #include <utility>
 
-#include "engine/content/fields.h"
 #include "engine/core/text.h"
 #include "engine/prefs/prefs.h"
 #include "game/design/level_designer.h"
@@ -15,7 +14,6 @@
 #include "game/enemies/wanted_manager.h"
 #include "game/foundation/data_manager.h"
 #include "game/foundation/focus_camera.h"
-#include "game/foundation/level_value.h"
 
 namespace game {
 namespace {
@@ -48,7 +46,7 @@ void WaveManager::Wake() {
   CompleteManager::Main()->Hide();
 }
 
-void WaveManager::WaveLevelUp(engine::Action onStartWave, bool isFastWave) {
+void WaveManager::WaveLevelUp(Action onStartWave, bool isFastWave) {
   if (isBeginFocusAnimation) return;
   isBeginFocusAnimation = true;
 
@@ -62,10 +60,10 @@ void WaveManager::WaveLevelUp(engine::Action onStartWave, bool isFastWave) {
   const auto spawn = [this, nextLevel, isOverFlow, onStartWave = std::move(onStartWave)] {
     SpawnWave(nextLevel, isOverFlow, onStartWave);
   };
-  engine::After(this, isFastWave ? kFastWaveDelay : duration, engine::Clock::Game, [this, nextLevel, spawn] {
+  After(this, isFastWave ? kFastWaveDelay : duration, Clock::Game, [this, nextLevel, spawn] {
     EmergencyManager& alert = *EmergencyManager::Main();
     alert.Show(LevelDesigner::Instance().CheckIsBossLevel(nextLevel));
-    engine::After(this, alert.EmergencyDuration(), engine::Clock::Real, spawn);
+    After(this, alert.EmergencyDuration(), Clock::Real, spawn);
   });
 }
 
@@ -84,8 +82,8 @@ void WaveManager::ShowComplete() {
   OnWaveClearOneShot.RunOnce();
 }
 
-void WaveManager::Focus(bool isLeft, const engine::Action& waitAction, const engine::Action& focusAction,
-                        const engine::Action& exitAction) {
+void WaveManager::Focus(bool isLeft, const Action& waitAction, const Action& focusAction,
+                        const Action& exitAction) {
   (isLeft ? leftCamera : rightCamera)->FocusOrRun(waitAction, focusAction, exitAction);
 }
 
@@ -119,10 +117,10 @@ std::string WaveManager::WaveEnemiesSaveData() { return engine::Prefs().GetStrin
 void WaveManager::SetWaveEnemiesSaveData(std::string_view names) { engine::Prefs().SetString(WaveEnemiesKey, names); }
 
 void WaveManager::CheckNextWaveSoon() {
-  if (!DoNextWave) DoNextWave = engine::After(this, kCheckDelay, engine::Clock::Real, [this] { CheckNextWave(); });
+  if (!DoNextWave) DoNextWave = After(this, kCheckDelay, Clock::Real, [this] { CheckNextWave(); });
 }
 
-void WaveManager::SpawnWave(int nextLevel, bool isOverFlow, const engine::Action& onStartWave) {
+void WaveManager::SpawnWave(int nextLevel, bool isOverFlow, const Action& onStartWave) {
   RetireWave();
   const DataManager& data = *DataManager::Main();
   data.currentWaveLevel->SetValue(nextLevel);

@@ -4,9 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/async/tween.h"
-#include "engine/core/event.h"
-#include "engine/scene/scene.h"
 #include "game/enemies/enemy.h"
 
 namespace game {
@@ -29,15 +26,15 @@ class WaveManager final : public engine::Component, public engine::SceneSingleto
   void FirstFrame() override { InitEnemies(*waveEnemies); }
 
   /// Starts the next wave, unless a start is under way. `onStartWave` runs when the cut-away's camera comes on.
-  void WaveLevelUp(engine::Action onStartWave, bool isFastWave);
+  void WaveLevelUp(Action onStartWave, bool isFastWave);
   /// Starts the next wave if it is due. The first is the tutorial's to start.
   void CheckNextWave();
   /// Shows the banner when none of the wave is left to fight.
   void CheckComplete();
   void ShowComplete();
   /// Cuts away to one side. The callbacks run even when the camera is busy.
-  void Focus(bool isLeft, const engine::Action& waitAction, const engine::Action& focusAction,
-             const engine::Action& exitAction);
+  void Focus(bool isLeft, const Action& waitAction, const Action& focusAction,
+             const Action& exitAction);
 
   void InitEnemies(const EnemyList& wave);
   void AddWaveEnemy(Enemy& enemy) { waveEnemies->emplace_back(&enemy); }
@@ -55,11 +52,11 @@ class WaveManager final : public engine::Component, public engine::SceneSingleto
   static void SetWaveEnemiesSaveData(std::string_view names);
 
   /// Runs after the next wave-complete banner.
-  engine::Event<> OnWaveClearOneShot;
+  Event<> OnWaveClearOneShot;
 
  private:
   void CheckNextWaveSoon();
-  void SpawnWave(int nextLevel, bool isOverFlow, const engine::Action& onStartWave);
+  void SpawnWave(int nextLevel, bool isOverFlow, const Action& onStartWave);
   void RetireWave();
   void RestoreEnemy(std::string_view name);
   void DeleteKeysOfLostEnemies() const;
@@ -72,10 +69,10 @@ class WaveManager final : public engine::Component, public engine::SceneSingleto
   EnemyList leftovers;
   /// The most food that may still lie about when the next wave starts.
   int waveFoodBorder = 5;
-  engine::Handle<FocusCamera> leftCamera;
-  engine::Handle<FocusCamera> rightCamera;
+  Handle<FocusCamera> leftCamera;
+  Handle<FocusCamera> rightCamera;
   bool isBeginFocusAnimation = false;
-  engine::Tween DoNextWave;
+  Tween DoNextWave;
 };
 
 }  // namespace game
