@@ -5,11 +5,11 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
-#include "game/colony/ants/hit_point.h"
+#include "game/colony/hit_point.h"
 #include "game/colony/ants/player.h"
 #include "game/colony/ants/worker.h"
 #include "game/colony/items/item_box.h"
-#include "game/colony/work/item_distributor.h"
+#include "game/colony/items/item_distributor.h"
 #include "game/colony/work/work_space.h"
 #include "game/design/level_designer.h"
 #include "game/enemies/enemy_manager.h"
@@ -55,7 +55,7 @@ void Enemy::Describe(engine::Fields& fields) {
 }
 
 void Enemy::Update() {
-  if (!battleArea->BeginFastWorkers().empty()) {
+  if (battleArea->IsAnyFastWorker()) {
     SetWalking(false);
     attackTimer += Time().Step() * attackSpeed;
     if (attackTimer < 1) return;
@@ -254,7 +254,7 @@ WorkSpace* Enemy::GetWorkPoint() const {
 int Enemy::Priority() const {
   int priority = static_cast<int>(BeginMode());
   if (const auto player = Player::Main()) {
-    const auto& zones = player->MyWorker().BeginWorks();
+    const auto& zones = player->Ant().BeginWorks();
     if (!zones.empty() && zones.front() == battleArea) priority += kPlayerOpponentPriority;
   }
   if (battleArea->IsAnyStopActiveWorker()) priority += kFoughtPriority;

@@ -2,7 +2,7 @@
 
 #include "game/colony/items/item.h"
 #include "game/colony/items/item_box.h"
-#include "game/colony/work/item_distributor.h"
+#include "game/colony/items/item_distributor.h"
 #include "game/foundation/pool_manager.h"
 
 namespace game {
