@@ -9,6 +9,7 @@
 #include "game/enemies/level_viewer.h"
 #include "game/enemies/wanted_board.h"
 #include "game/enemies/wanted_manager.h"
+#include "game/enemies/wave_framing.h"
 #include "game/enemies/wave_manager.h"
 
 namespace game {
@@ -22,6 +23,7 @@ void RegisterEnemies(engine::Registry& registry) {
   registry.Add<LevelViewer>("LevelViewer");
   registry.Add<WantedBoard>("WantedBoard");
   registry.Add<WantedManager>("WantedManager");
+  registry.Add<WaveFraming>("WaveFraming");
   registry.Add<WaveManager>("WaveManager");
 }
 
