@@ -47,6 +47,7 @@ class WorkSpace final : public CompleteEvent {
 
   WorkType Type() const { return type; }
   float BaseWorkTime() const { return baseWorkTime; }
+  void SetBaseWorkTime(float seconds) { baseWorkTime = seconds; }
   bool IsSpreadWork() const { return isSpreadWork; }
   bool IsAutoRemove() const { return !isSpreadWork && !isDontAutoRemove; }
   int QueueOffset() const { return queueOffset; }
