@@ -5,6 +5,7 @@
 #include "game/colony/components.h"
 #include "game/consent/components.h"
 #include "game/design/level_designer.h"
+#include "game/enemies/components.h"
 #include "game/foundation/components.h"
 #include "game/rewards/components.h"
 #include "game/scenes/components.h"
@@ -27,6 +28,7 @@ void RegisterComponents(engine::Registry& registry) {
   RegisterColony(registry);
   RegisterUpgrades(registry);
   RegisterUnlocks(registry);
+  RegisterEnemies(registry);
   RegisterScenes(registry);
   registry.AddNamedContent([] { LevelDesigner::Instance(); });
 }

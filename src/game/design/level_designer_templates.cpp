@@ -1,6 +1,8 @@
 // The one place where the design data knows the classes it holds templates of, which stand on higher floors.
 
 #include "game/design/level_designer.h"
+
+#include "game/colony/items/item.h"
 #include "game/enemies/enemy.h"
 #include "game/enemies/wanted_board.h"
 #include "game/foundation/data_manager.h"
@@ -15,7 +17,6 @@ void LevelDesigner::DescribeTemplates(engine::Fields& fields) {
   fields.Required("foodPrefab", foodPrefab);
   fields.Required("sandPrefab", sandPrefab);
   fields.Required("eggPrefab", eggPrefab);
-  // foodPrefab, sandPrefab, eggPrefab
 
   fields.Required("ugPanelEof", ugPanelEof);
   fields.Required("ugPanelHP", ugPanelHP);

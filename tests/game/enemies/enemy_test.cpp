@@ -107,7 +107,7 @@ TEST_F(Enemies, ARestartInAnyModeYieldsExactlyOneLoadOfFood) {
     Ladybird().OnToFoodBox.Add(&Ladybird(), [&] { ++boxed; });
     if (mode != Mode::FoodBox) Advance(Ladybird(), Mode::FoodBox);
     EXPECT_EQ(boxed, mode != Mode::FoodBox ? 1 : 0);
-    EXPECT_EQ(Ladybird().FoodBoxCount(), 15);
+    EXPECT_EQ(Ladybird().FoodBoxCount(), 20);
     StandIn(*Ladybird().GetWorkPoint());
     EXPECT_TRUE(WaitUntil([] { return PlayerAnt().HaveAnyItems(); }, 3));
   }

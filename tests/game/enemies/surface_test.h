@@ -34,7 +34,7 @@ class SurfaceTest : public test::GameTest {
 - {template: game/input}
 - {template: game/effects}
 - {template: cameras/main}
-- {template: cameras/follow}
+- {template: cameras/follow, set: {target: /Player/Ant}}
 - {template: ground}
 - {template: colony/colony}
 - {template: colony/player}

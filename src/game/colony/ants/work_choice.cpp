@@ -9,6 +9,7 @@
 #include "game/unlocks/gem_rock_manager.h"
 #include "game/unlocks/gem_unlock_manager.h"
 #include "game/unlocks/unlocks_manager.h"
+#include "game/enemies/enemy_manager.h"
 
 namespace game {
 namespace {
@@ -51,6 +52,12 @@ WorkSpace* AIAntPack::FindWorkForWorker() {
 
 WorkSpace* AIAntPack::FindWorkForBattle() {
   if (!isMaxItemToggle) {
+    const auto enemies = EnemyManager::Main();
+    const Enemy* enemy = enemies ? enemies->GetActiveEnemy() : nullptr;
+    // Food is carried home before a fight, but not before more food.
+    if (enemy != nullptr && (enemy->BeginMode() != Enemy::Mode::Battle || !IsHaveAnyItem())) {
+      return enemy->GetWorkPoint();
+    }
     if (!IsHaveAnyItem()) return nullptr;
     isMaxItemToggle = true;
   }
