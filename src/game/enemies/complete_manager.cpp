@@ -11,8 +11,8 @@ void CompleteManager::Describe(engine::Fields& fields) {
 }
 
 void CompleteManager::Show(int level) {
-  AnalyticsManager::ProgressionEvent(AnalyticsManager::ProgressionStatus::Complete, AnalyticsManager::SendType::WaveLevel,
-                                     engine::SaturatingAdd(level, 1));
+  AnalyticsManager::ProgressionEvent(AnalyticsManager::ProgressionStatus::Complete,
+                                     AnalyticsManager::SendType::WaveLevel, engine::SaturatingAdd(level, 1));
   if (const auto sound = SoundManager::Main()) sound->PlayClipFrom2DSpeaker(SoundManager::kWaveCompleteClip);
   After(this, completeDuration, Clock::Real, [this] { Hide(); });
   completeUI->SetActive(true);

@@ -5,9 +5,9 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
-#include "game/colony/hit_point.h"
 #include "game/colony/ants/player.h"
 #include "game/colony/ants/worker.h"
+#include "game/colony/hit_point.h"
 #include "game/colony/items/item_box.h"
 #include "game/colony/items/item_distributor.h"
 #include "game/colony/work/work_space.h"
@@ -274,7 +274,7 @@ void Enemy::SetWalking(bool value) {
   const float to = value ? walkSpeed : 0;
   DoMoveSpeed.Complete();
   DoMoveSpeed = Animate(this, {.seconds = kGaitChangeSeconds},
-                                [this, from, to](float t) { avatar->SetFloat(kSpeed, glm::mix(from, to, t)); });
+                        [this, from, to](float t) { avatar->SetFloat(kSpeed, glm::mix(from, to, t)); });
 }
 
 void Enemy::Walk() {

@@ -20,8 +20,9 @@ void EnemyManager::Describe(engine::Fields& fields) { fields.Optional("constEnem
 void EnemyManager::FirstFrame() {
   {
     const engine::FixedSeed sameOnEveryRun(0);
-    for (const auto& enemy : constEnemies) enemy->Init(nullptr, ConstSpawnRange);
+    // Placed first, because a body saves its place as it enters its mode.
     Load();
+    for (const auto& enemy : constEnemies) enemy->Init(nullptr, ConstSpawnRange);
   }
   for (Event<>* changed : {&OnAnyEnemyToBattle, &OnAnyEnemyToButcher, &OnAnyEnemyFoodToBox, &OnAnyEnemyToDisable}) {
     changed->Add(this, [] { AntsManager::Main()->AIUpdateRequest(WorkerType::Battle); });

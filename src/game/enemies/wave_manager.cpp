@@ -82,8 +82,7 @@ void WaveManager::ShowComplete() {
   OnWaveClearOneShot.RunOnce();
 }
 
-void WaveManager::Focus(bool isLeft, const Action& waitAction, const Action& focusAction,
-                        const Action& exitAction) {
+void WaveManager::Focus(bool isLeft, const Action& waitAction, const Action& focusAction, const Action& exitAction) {
   (isLeft ? leftCamera : rightCamera)->FocusOrRun(waitAction, focusAction, exitAction);
 }
 

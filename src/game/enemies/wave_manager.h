@@ -33,8 +33,7 @@ class WaveManager final : public engine::Component, public engine::SceneSingleto
   void CheckComplete();
   void ShowComplete();
   /// Cuts away to one side. The callbacks run even when the camera is busy.
-  void Focus(bool isLeft, const Action& waitAction, const Action& focusAction,
-             const Action& exitAction);
+  void Focus(bool isLeft, const Action& waitAction, const Action& focusAction, const Action& exitAction);
 
   void InitEnemies(const EnemyList& wave);
   void AddWaveEnemy(Enemy& enemy) { waveEnemies->emplace_back(&enemy); }

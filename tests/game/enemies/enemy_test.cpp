@@ -90,7 +90,7 @@ TEST_F(Enemies, AnEmptiedInsectComesBackOppositeTheWaveOnlyWhileEmissionIsOn) {
 TEST_F(Enemies, ARestartInAnyModeYieldsExactlyOneLoadOfFood) {
   for (const Mode mode : {Mode::Battle, Mode::Butcher, Mode::FoodBox}) {
     SCOPED_TRACE(static_cast<int>(mode));
-    prefs.DeleteAll();
+    ClearSave();
     Begin();
     Registry().EmitTutorialEnemy(-8).TakeDamage(7);
     Advance(Ladybird(), mode);
@@ -121,8 +121,11 @@ TEST_F(Enemies, ADamagedSaveLeavesNothingThatHoldsTheFighters) {
     Mode expected;
   };
   const Case cases[] = {
-      {3, 0, 2, Mode::Disable},         {INT_MAX, 5, 2, Mode::Disable},       {-1, 5, 2, Mode::Disable},
-      {1, INT_MIN, INT_MIN, Mode::Butcher}, {1, INT_MAX, INT_MAX, Mode::Battle},
+      {3, 0, 2, Mode::Disable},
+      {INT_MAX, 5, 2, Mode::Disable},
+      {-1, 5, 2, Mode::Disable},
+      {1, INT_MIN, INT_MIN, Mode::Butcher},
+      {1, INT_MAX, INT_MAX, Mode::Battle},
   };
   for (const Case& saved : cases) {
     SCOPED_TRACE(saved.mode);

@@ -5,23 +5,19 @@
 
 #include "engine/nav/nav_agent.h"
 #include "engine/ui/label.h"
-#include "game/colony/ants/player.h"
-#include "game/colony/ants/worker.h"
 #include "game/colony/hit_point.h"
-#include "game/colony/items/item_box.h"
 #include "game/colony/items/item_distributor.h"
-#include "game/colony/work/work_space.h"
 #include "game/enemies/enemy_manager.h"
 #include "game/enemies/wave_manager.h"
 #include "game/foundation/data_manager.h"
 #include "game/foundation/pool_manager.h"
-#include "support/game_test.h"
+#include "support/colony_test.h"
 
 namespace game {
 
-/// The shipped surface, insects and wave banners with the player ant alone. The wave table has three quick rows: one
+/// The small nest with the shipped insects and wave banners. The wave table has three quick rows: one
 /// ladybird, then two and a grasshopper, then a boss.
-class SurfaceTest : public test::GameTest {
+class SurfaceTest : public test::ColonyTest {
  protected:
   using Mode = Enemy::Mode;
 
@@ -29,24 +25,16 @@ class SurfaceTest : public test::GameTest {
 
   /// `more` adds roots to the scene.
   void Begin(const std::string& more = "") {
-    Load(R"(
-- {template: game/data}
-- {template: game/input}
-- {template: game/effects}
-- {template: cameras/main}
-- {template: cameras/follow, set: {target: /Player/Ant}}
-- {template: ground}
-- {template: colony/colony}
-- {template: colony/player}
-- {template: enemies/enemies}
-- {template: enemies/wave_hud}
-)" + more);
+    LoadNest("- {template: enemies/enemies}\n- {template: enemies/wave_hud}\n" + more);
     Step(15);
+  }
+
+  void ClearSave() {
+    for (const engine::PrefRow& row : prefs.Rows()) prefs.DeleteKey(row.key);
   }
 
   static EnemyManager& Registry() { return *EnemyManager::Main(); }
   static WaveManager& Waves() { return *WaveManager::Main(); }
-  static Worker& PlayerAnt() { return Player::Main()->Ant(); }
   static std::string Text(const std::string& path) { return Get<engine::Label>(path).Text(); }
 
   static void StandIn(const WorkSpace& zone) { Stand(zone.Position().x); }

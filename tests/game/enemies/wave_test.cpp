@@ -107,6 +107,7 @@ TEST_F(Wave, TheHeaderCountsTheLivingAndTheLastDeathShowsTheBanner) {
   Kill(*wave[2]);
   EXPECT_TRUE(IsShown(kHeader + "/Bosses") && !IsShown(kHeader + "/Insects") && !IsShown(kComplete));
   Kill(*wave[3]);
+  EXPECT_EQ(Sent("WaveLevel").size(), 1U);
   EXPECT_TRUE(IsShown(kComplete) && !IsShown(kHeader));
   EXPECT_EQ(cleared, 1);
   Wait(3.1F);
@@ -173,6 +174,7 @@ TEST_F(Wave, ARestartPutsEachEnemyBackAsItWasAndTheWaveGoesOn) {
   content.Override("sheets/waves.tsv", "1\t1\t4\n");
   BeginAt(1);
   const std::vector<Mode> modes{Mode::Disable, Mode::FoodBox, Mode::Butcher, Mode::Battle};
+  for (int k = 0; k < 4; ++k) Waves().WaveEnemies()[k]->Spawn(6 * k, Mode::Battle);
   for (int k = 0; k < 4; ++k) Advance(*Waves().WaveEnemies()[k], modes[k]);
   TakeFood(*Waves().WaveEnemies()[1], 7);
   Waves().WaveEnemies()[3]->TakeDamage(5);
@@ -200,7 +202,7 @@ TEST_F(Wave, ARestartAtAnyStageOfAStartBringsThatWaveExactlyOnce) {
   // The check comes after 1 s, the alert after 5, the enemies after 8, and the cut-away ends after 11.
   for (const float seconds : {0.5F, 3.0F, 6.5F, 8.4F, 10.0F}) {
     SCOPED_TRACE(seconds);
-    prefs.DeleteAll();
+    ClearSave();
     BeginAt(1);
     Advance(First(), Mode::Disable);
     Wait(seconds);
@@ -229,7 +231,8 @@ TEST_F(Wave, AStartEndsEvenWhenItsCameraIsBusy) {
 }
 
 TEST_F(Wave, OnlySoundNamesOfTheSavedListComeBack) {
-  prefs.SetString("WaveEnemySaves", "x\n\n99_Wave_0_Enemy_0\n-1_a\n99999999999_a\n2_Wave_0_Enemy_0\n2_Wave_0_Enemy_0\n");
+  prefs.SetString("WaveEnemySaves",
+                  "x\n\n99_Wave_0_Enemy_0\n-1_a\n99999999999_a\n2_Wave_0_Enemy_0\n2_Wave_0_Enemy_0\n");
   Begin();
   ASSERT_EQ(WaveEnemiesInScene(), 1);
   EXPECT_EQ(First().PrefabIndex(), 2);
@@ -242,7 +245,7 @@ TEST_F(Wave, OnlySoundNamesOfTheSavedListComeBack) {
 
 TEST_F(Wave, AnySavedLevelLeadsToARowOfTheTable) {
   for (const auto& [saved, expected] : {std::pair{INT_MIN, 1}, {-1, 1}, {77, 3}, {INT_MAX, 3}}) {
-    prefs.DeleteAll();
+    ClearSave();
     prefs.SetInt("CurrentWaveLevel", saved);
     prefs.SetInt("OverFlowLevel", saved);
     Begin();
@@ -252,6 +255,27 @@ TEST_F(Wave, AnySavedLevelLeadsToARowOfTheTable) {
     Kill(First());
     EXPECT_TRUE(IsShown(kComplete));
   }
+}
+
+TEST_F(Wave, FightersAndFeedersGoThroughTheWavesByThemselvesThoughTheGameKeepsRestarting) {
+  for (const char* slot :
+       {"Fighters/Slots/Slot1", "Fighters/Slots/Slot2", "Fighters/Slots/Slot3", "Feeders/Slots/Slot1"}) {
+    SaveAnt(slot);
+  }
+  Begin(R"(
+- {name: Feeders, template: colony/feeder_room, position: [-2, 0, -4.5]}
+- {name: Fighters, template: colony/fighter_room, position: [2, 0, -5], set: {slots: [[0, 0, 0], [1, 0, 0], [2, 0, 0]], attack: 15}}
+- {template: colony/queen, position: [0, 0, -8.5]}
+)");
+  Waves().WaveLevelUp(nullptr, false);
+  for (int session = 0; session < 40 && LevelViewer::Level() < 5; ++session) {
+    Registry().SetEmitActive(true);
+    Wait(211);
+    ASSERT_LE(WaveKeyCount(), 4 * WaveEnemiesInScene());
+    Restart();
+  }
+  EXPECT_GE(LevelViewer::Level(), 5);
+  EXPECT_GT(Colony().GetFoodBox()->GetAllOverFlowItemCount(), 0);
 }
 
 using WaveSheets = test::GameTest;

@@ -6,10 +6,10 @@
 #include "game/colony/ants/worker.h"
 #include "game/colony/items/item_box.h"
 #include "game/colony/map_manager.h"
+#include "game/enemies/enemy_manager.h"
 #include "game/unlocks/gem_rock_manager.h"
 #include "game/unlocks/gem_unlock_manager.h"
 #include "game/unlocks/unlocks_manager.h"
-#include "game/enemies/enemy_manager.h"
 
 namespace game {
 namespace {
