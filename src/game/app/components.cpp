@@ -24,8 +24,6 @@ void RegisterComponents(engine::Registry& registry) {
   RegisterColony(registry);
   RegisterRewards(registry);
   RegisterWidgets(registry);
-  RegisterAds(registry);
-  RegisterColony(registry);
   RegisterUpgrades(registry);
   RegisterUnlocks(registry);
   RegisterEnemies(registry);

@@ -7,8 +7,6 @@
 #include "game/enemies/wanted_board.h"
 #include "game/foundation/data_manager.h"
 #include "game/foundation/pool_manager.h"
-
-#include "game/colony/items/item.h"
 #include "game/upgrades/upgrade_panel.h"
 
 namespace game {
