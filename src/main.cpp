@@ -31,7 +31,7 @@ void Play(const host::CommandLine& line) {
                  .isOffline = line.isOffline,
                  .isConsentRegion = line.isInConsentRegion,
                  .openAddress = host::OpenAddress});
-  loop.Run([&app](float seconds, const engine::Input& input) { app.Step(seconds, input); });
+  loop.Run([&app](float seconds, const engine::Input& input) { app.Step(seconds, input); }, app.PanelOptions());
 }
 
 }  // namespace

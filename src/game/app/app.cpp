@@ -5,6 +5,8 @@
 #include "engine/scene/scene.h"
 #include "game/app/components.h"
 #include "game/app/device_id.h"
+#include "game/debug/debug_options.h"
+#include "game/debug/gdpr_dialog_test_controller.h"
 #include "services/local/local_services.h"
 
 namespace game {
@@ -27,6 +29,10 @@ App::App(engine::Content& content, engine::Preferences& preferences, const Optio
                                       .openAddress = options.openAddress};
   engine::Shared<engine::Screen>().Resize(options.screenSize);
   services::LocalServices::Provide(options.saveDir).mediation.isConsentRegion = options.isConsentRegion;
+  if (options.isDebug) {
+    panelOptions = &engine::Shared<DebugOptions>();
+    GDPRDialogTestController::Install();
+  }
   engine::Scenes().Load("Boot");
 }
 

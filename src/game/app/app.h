@@ -8,6 +8,10 @@
 #include "engine/core/math.h"
 #include "engine/run.h"
 
+namespace engine {
+class OptionContainer;
+}
+
 namespace game {
 
 /// The content in `folder`, with every component registered and all of it checked. Throws a ContentError that gives
@@ -35,8 +39,12 @@ class App {
   /// Plays one frame that took `seconds` of real time.
   void Step(float seconds, const engine::Input& input = {}) { run.Step(seconds, input); }
 
+  /// What the debug panel is to offer. None unless the app was made with `isDebug`.
+  engine::OptionContainer* PanelOptions() const { return panelOptions; }
+
  private:
   engine::Run run;
+  engine::OptionContainer* panelOptions = nullptr;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "game/ads/components.h"
 #include "game/colony/components.h"
 #include "game/consent/components.h"
+#include "game/debug/components.h"
 #include "game/design/level_designer.h"
 #include "game/enemies/components.h"
 #include "game/foundation/components.h"
@@ -28,6 +29,7 @@ void RegisterComponents(engine::Registry& registry) {
   RegisterUnlocks(registry);
   RegisterEnemies(registry);
   RegisterScenes(registry);
+  RegisterDebug(registry);
   registry.AddNamedContent([] { LevelDesigner::Instance(); });
 }
 

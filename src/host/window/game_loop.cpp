@@ -2,11 +2,13 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <utility>
 
 #include "engine/core/device.h"
 #include "engine/prefs/prefs.h"
 #include "host/audio/audio_player.h"
+#include "host/debug/debug_panel.h"
 #include "host/window/desktop.h"
 #include "host/window/window.h"
 
@@ -28,13 +30,14 @@ void SaveNow() {
 
 }  // namespace
 
-void GameLoop::Run(const Step& step) {
+void GameLoop::Run(const Step& step, engine::OptionContainer* debugOptions) {
   AudioPlayer audio(content);
+  const auto panel = debugOptions != nullptr ? std::make_unique<DebugPanel>(content, *debugOptions) : nullptr;
   window.Show();
   lastFrame = Clock::now();
   while (HandleEvents()) {
     if (window.IsVisible()) {
-      PlayFrame(step, audio);
+      PlayFrame(step, audio, panel.get());
     } else {
       WaitInBackground(audio);
     }
@@ -51,13 +54,15 @@ bool GameLoop::HandleEvents() {
   return !isClosed && !IsQuitSignalled();
 }
 
-void GameLoop::PlayFrame(const Step& step, AudioPlayer& audio) {
+void GameLoop::PlayFrame(const Step& step, AudioPlayer& audio, DebugPanel* panel) {
   const Clock::time_point now = Clock::now();
   const std::chrono::duration<float> elapsed = now - std::exchange(lastFrame, now);
   engine::Shared<engine::Screen>().Resize(window.SizeInPixels());
-  step(elapsed.count(), input.NextFrame());
+  const engine::Input& gathered = input.NextFrame();
+  step(elapsed.count(), panel != nullptr ? panel->Update(elapsed.count(), gathered) : gathered);
   audio.Update();
   renderer.Draw();
+  if (panel != nullptr) DebugPanel::Draw();
   window.Present();
 }
 

@@ -6,9 +6,14 @@
 #include "host/renderer.h"
 #include "host/window/input_gatherer.h"
 
+namespace engine {
+class OptionContainer;
+}
+
 namespace host {
 
 class AudioPlayer;
+class DebugPanel;
 class Window;
 
 /// Plays the current run in a window, until the window is closed or a quit signal comes.
@@ -23,14 +28,15 @@ class GameLoop {
   /// Gets ready to draw, which needs no run yet. Nothing is shown or heard before `Run`.
   GameLoop(Window& window, const engine::Content& content) : window(window), content(content), renderer(content) {}
 
-  void Run(const Step& step);
+  /// With `debugOptions`, the debug panel offers them over the game.
+  void Run(const Step& step, engine::OptionContainer* debugOptions = nullptr);
 
  private:
   using Clock = std::chrono::steady_clock;
 
   /// False once the game is to end.
   bool HandleEvents();
-  void PlayFrame(const Step& step, AudioPlayer& audio);
+  void PlayFrame(const Step& step, AudioPlayer& audio, DebugPanel* panel);
   void WaitInBackground(AudioPlayer& audio);
 
   Window& window;
