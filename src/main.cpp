@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <exception>
+#include <future>
 #include <random>
 #include <string>
 
@@ -16,8 +17,10 @@ namespace {
 
 void Play(const host::CommandLine& line) {
   // Whatever can be wrong with the content or the display shows before the save is opened.
-  engine::Content content = game::LoadContent();
+  // The two take about as long and share nothing, so they get ready side by side.
+  auto loading = std::async(std::launch::async, [] { return game::LoadContent(); });
   host::Window window("Formicary", line.size.width, line.size.height);
+  engine::Content content = loading.get();
   window.SetIcon(content.PathOf("icons/logo.svg"));
   host::GameLoop loop(window, content);
 
