@@ -44,6 +44,16 @@ Node With(const Node& map, const Node& key, const Node& value) {
   return Node(std::move(data));
 }
 
+Node Without(const Node& map, std::string_view key) {
+  Node rest;
+  for (const Node& other : map.Keys()) {
+    if (other.Text() != key) rest = With(rest, other, map[other.Text()]);
+  }
+  return rest;
+}
+
+bool IsFalse(const Node& node) { return node.IsText() && node.Text() == "false"; }
+
 bool HasKey(const Node& map, std::string_view key) {
   return std::any_of(map.Keys().begin(), map.Keys().end(), [key](const Node& other) { return other.Text() == key; });
 }
@@ -132,7 +142,7 @@ std::vector<Node> CopyPositions(const Node& object) {
 
 bool IsLeftOut(const Node& object) {
   const Node& condition = object["when"];
-  return HasKey(object, "when") && (condition.IsNull() || (condition.IsText() && condition.Text() == "false"));
+  return HasKey(object, "when") && (condition.IsNull() || IsFalse(condition));
 }
 
 Blueprint ExpandObject(const Node& object, int depth);
@@ -143,11 +153,14 @@ void Apply(Blueprint& blueprint, const Node& object, int depth) {
   for (const Node& key : object.Keys()) {
     const std::string& word = key.Text();
     const Node& value = object[word];
+    const bool isComponent = std::isupper(static_cast<unsigned char>(word[0])) != 0;
     if (word == "name") {
       blueprint.name = value.Text();
     } else if (word == "children") {
       AddChildren(blueprint.children, value, depth);
-    } else if (std::isupper(static_cast<unsigned char>(word[0])) != 0) {
+    } else if (isComponent && IsFalse(value)) {
+      blueprint.components = Without(blueprint.components, word);
+    } else if (isComponent) {
       Node fields = HasKey(blueprint.components, word) ? blueprint.components[word] : Node(Like(key, Node::Kind::Map));
       for (const Node& field : value.Keys()) fields = With(fields, field, value[field.Text()]);
       blueprint.components = With(blueprint.components, key, fields);
