@@ -13,6 +13,8 @@ constexpr int kPiecesPerSpan = 6;
 /// From the middle of the plug to the dig point, where an ant's jaws just reach it, and to the sign on its far side.
 constexpr float kDigDistance = 0.85F;
 constexpr float kSignDistance = 1.15F;
+/// How far along from the plug to the middle of the room the cut-away looks.
+constexpr float kCameraShare = 0.8F;
 
 /// The smooth curve through all of `marks`, from the mark `first` to the mark `last`.
 std::vector<Vec2> Curve(const std::vector<Vec2>& marks, int first, int last) {
@@ -81,7 +83,7 @@ void AreaPlan::LayOut() {
   for (const auto& object : onPlug) Place(*object, plug);
   Place(*digPoint, BeforeEnd(approach, kDigDistance));
   Place(*sign, plug + engine::ClampLength(marks[2] - plug, kSignDistance));
-  Place(*camera, (plug + middle) / 2.0F);
+  Place(*camera, glm::mix(plug, middle, kCameraShare));
 }
 
 Handle<engine::Hollow> AreaPlan::Carve(const char* name, std::vector<Vec2> points, bool isCovered) {

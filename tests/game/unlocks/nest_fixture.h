@@ -30,6 +30,8 @@ class NestFixture : public GameTest {
 - {template: ground}
 - {template: colony/colony}
 - {template: colony/player}
+- {template: game/hud}
+- {template: upgrades/menu}
 )" + roots);
     SkipStartUp();
   }

@@ -4,9 +4,8 @@
 #include "engine/ground/ground.h"
 #include "engine/nav/nav_agent.h"
 #include "game/colony/ants/ai_ant_pack.h"
-#include "game/colony/items/item_sweeper.h"
-#include "game/unlocks/gem_rock.h"
-#include "game/unlocks/gem_unlock_manager.h"
+#include "game/colony/ants/queen.h"
+#include "game/upgrades/level_menu.h"
 #include "nest_fixture.h"
 
 namespace game {
@@ -104,6 +103,16 @@ TEST_F(ShippedNest, OffersNothingButTheTutorialsRoomsUntilTheyAreAllOpen) {
     Settle();
   }
   EXPECT_EQ(ReadyRooms(), "Crossroads ");
+
+  Restart();
+  Settle();
+  PlayerAnt().WarpTo(Find("Nest/UpgradeRoom/Pad").Position());
+  Wait(1);
+  EXPECT_TRUE(Scenes().FindFirst<LevelMenu>()->IsActive()) << "the pad is still there after a restart";
+}
+
+TEST_F(ShippedNest, HasAnEggForEverySlot) {
+  EXPECT_EQ(Queen::Main()->LevelCount(), std::ssize(Scenes().FindAll<AIAntPack>()));
 }
 
 TEST_F(ShippedNest, HasEveryZoneAndHomeOnTheMeshAndNoHomeAtADigPoint) {

@@ -60,8 +60,10 @@ class Queen final : public engine::Component, public IWork, public engine::Scene
   /// After every check of her state.
   engine::Event<> OnUpdateQueenState;
 
- private:
+  /// How many eggs she lays in all.
   int LevelCount() const { return static_cast<int>(expLine.size()); }
+
+ private:
   int ThresholdsReached(int experience) const;
   int ThresholdAt(int index) const;
   void FeedFood(ItemBox& box);
