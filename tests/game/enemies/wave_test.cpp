@@ -16,7 +16,7 @@ const std::string kAlert = "WaveHud/Banners/Alert";
 const std::string kBossAlert = "WaveHud/Banners/BossAlert";
 const std::string kComplete = "WaveHud/Banners/Complete";
 const std::string kWanted = "WaveHud/Banners/Wanted";
-const std::string kHeader = "WaveHud/Status/Safe/Header";
+const std::string kHeader = "WaveHud/Status/SafeArea/Header";
 
 class Wave : public SurfaceTest {
  protected:
@@ -71,7 +71,7 @@ TEST_F(Wave, AStartWaitsAlertsBringsTheEnemiesAndEndsInTheWantedList) {
   Wait(2.6F);
   EXPECT_EQ(LevelViewer::Level(), 1);
   Wait(0.4F);
-  EXPECT_EQ(Text("WaveHud/Status/Safe/Wave/Number"), "2");
+  EXPECT_EQ(Text("WaveHud/Status/SafeArea/Wave/Number"), "2");
   EXPECT_EQ(WaveManager::WaveEnemiesSaveData(), "0_Wave_1_Enemy_0\n0_Wave_1_Enemy_1\n2_Wave_1_Enemy_0\n");
   for (int k = 0; k < 3; ++k) EXPECT_NEAR(Waves().WaveEnemies()[k]->Position().x, -19 - 2 * k, 1);
 
