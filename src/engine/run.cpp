@@ -28,7 +28,7 @@ Run::Run(Content& content, Preferences& preferences, std::uint64_t seed) {
 
 Run::~Run() { Scenes().Clear(); }
 
-void Run::Step(float seconds, const Input& input) {  // NOLINT(readability-convert-member-functions-to-static)
+void Run::Step(float seconds, const Input& input) {
   Scene& scene = Scenes();
   Schedule& schedule = Shared<Schedule>();
 

@@ -51,7 +51,8 @@ void Tasks::Resume() {
 }
 
 void Tasks::DropCancelled() {
-  for (std::size_t i = 0; i < waiting.size(); ++i) {  // NOLINT(modernize-loop-convert): clean-up may start tasks.
+  // By index, since clean-up may start tasks.
+  for (std::size_t i = 0; i < waiting.size(); ++i) {
     if (waiting[i]->token.IsGone()) std::exchange(waiting[i], nullptr).reset();
   }
   std::erase(waiting, nullptr);

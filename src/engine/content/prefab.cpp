@@ -20,7 +20,8 @@ const Blueprint& Templates::Expand(const Node& reference, RootCheck check) {
 }
 
 void Templates::TryAll() {
-  for (std::size_t i = 0; i < entries.size(); ++i) {  // NOLINT(modernize-loop-convert): a clone may add entries.
+  // By index, since a clone may add entries.
+  for (std::size_t i = 0; i < entries.size(); ++i) {
     SceneObject& root = Clone(entries[i].blueprint);
     entries[i].check(root, entries[i].reference);
     root.Destroy();

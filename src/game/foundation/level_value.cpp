@@ -21,7 +21,7 @@ engine::Observable<int>& LevelValue::Level() const {
   return *level;
 }
 
-void LevelValue::SetValue(int value) {  // NOLINT(readability-make-member-function-const): it changes the value.
+void LevelValue::SetValue(int value) {
   Level().SetValue(isUpOnly ? std::max(value, Value()) : value);
 }
 
