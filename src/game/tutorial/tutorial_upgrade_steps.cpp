@@ -32,15 +32,15 @@ struct Tab {
 Tab TabOf(LevelMenu& menu, WorkerType kind) {
   switch (kind) {
     case WorkerType::Work:
-      return {menu.TabWorker(), menu.IsTabHandlingEnabledWorker, {1, -1, 1}};
+      return {*menu.TabWorker(), menu.IsTabHandlingEnabledWorker, {1, -1, 1}};
     case WorkerType::Battle:
-      return {menu.TabBattle(), menu.IsTabHandlingEnabledBattle, {-1, -1, 1}};
+      return {*menu.TabBattle(), menu.IsTabHandlingEnabledBattle, {-1, -1, 1}};
     case WorkerType::Sheff:
-      return {menu.TabSheff(), menu.IsTabHandlingEnabledSheff, {-1, -1, 1}};
+      return {*menu.TabSheff(), menu.IsTabHandlingEnabledSheff, {-1, -1, 1}};
     case WorkerType::Player:
       break;
   }
-  return {menu.TabPlayer(), menu.IsTabHandlingEnabledPlayer, {1, -1, 1}};
+  return {*menu.TabPlayer(), menu.IsTabHandlingEnabledPlayer, {1, -1, 1}};
 }
 
 engine::UiRect& RectOf(const engine::Button& button) { return *Handle(button.Object().Get<engine::UiRect>()); }
@@ -57,7 +57,7 @@ Task TutorialManager::UpgradeMenuStep() {
   arrowManager->AddTarget(levelMenuEntry->TutorialPoint(), kPadPriority, kPadDistance);
   co_await Until([this] { return levelMenu->IsActive(); });
 
-  engine::Button& back = levelMenu->BtnBack();
+  engine::Button& back = *levelMenu->BtnBack();
   back.SetInteractable(false);
   co_await UpgradeTutorial(WorkerType::Player);
   co_await UpgradeTutorial(WorkerType::Battle);
@@ -92,9 +92,9 @@ Task TutorialManager::UpgradeTutorial(WorkerType workerType) {
 
   levelMenu->IsButtonHandlingEnabledUpgrade = true;
   levelMenu->UpdateButtonStates();
-  arrowManager->AddTarget2D(RectOf(levelMenu->BtnUpgrade()), kButtonPriority, kButtonOffset, kUpright, {1, 1, 1});
+  arrowManager->AddTarget2D(RectOf(*levelMenu->BtnUpgrade()), kButtonPriority, kButtonOffset, kUpright, {1, 1, 1});
   co_await Until([&] { return info.BeginUpgradeLevel() > 0; });
-  arrowManager->RemoveTarget2D(RectOf(levelMenu->BtnUpgrade()));
+  arrowManager->RemoveTarget2D(RectOf(*levelMenu->BtnUpgrade()));
 }
 
 Task TutorialManager::FirstWaveStep() {
