@@ -10,6 +10,7 @@
 #include "game/foundation/components.h"
 #include "game/rewards/components.h"
 #include "game/scenes/components.h"
+#include "game/tutorial/components.h"
 #include "game/unlocks/components.h"
 #include "game/upgrades/components.h"
 #include "game/widgets/components.h"
@@ -30,6 +31,7 @@ void RegisterComponents(engine::Registry& registry) {
   RegisterEnemies(registry);
   RegisterScenes(registry);
   RegisterDebug(registry);
+  RegisterTutorial(registry);
   registry.AddNamedContent([] { LevelDesigner::Instance(); });
 }
 

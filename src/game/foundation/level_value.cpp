@@ -21,9 +21,7 @@ engine::Observable<int>& LevelValue::Level() const {
   return *level;
 }
 
-void LevelValue::SetValue(int value) {
-  Level().SetValue(isUpOnly ? std::max(value, Value()) : value);
-}
+void LevelValue::SetValue(int value) { Level().SetValue(isUpOnly ? std::max(value, Value()) : value); }
 
 void LevelValue::SetConstIDFromPath() {
   constID = Path();

@@ -54,7 +54,7 @@ void TutorialManager::SetTabsEnabled(bool flag) {
 }
 
 Task TutorialManager::UpgradeMenuStep() {
-  arrowManager->AddTarget(levelMenuEntry->TutorialPoint(), kPadPriority, kPadDistance);
+  arrowManager->AddTarget(*levelMenuEntry->TutorialPoint(), kPadPriority, kPadDistance);
   co_await Until([this] { return levelMenu->IsActive(); });
 
   engine::Button& back = *levelMenu->BtnBack();
@@ -64,7 +64,7 @@ Task TutorialManager::UpgradeMenuStep() {
   co_await UpgradeTutorial(WorkerType::Work);
   co_await UpgradeTutorial(WorkerType::Sheff);
   NextTutorial = TutorialPhase::Phase13StartWave;
-  arrowManager->RemoveTarget(levelMenuEntry->TutorialPoint());
+  arrowManager->RemoveTarget(*levelMenuEntry->TutorialPoint());
 
   back.SetInteractable(true);
   arrowManager->AddTarget2D(RectOf(back), kBackPriority, kBackOffset, kUpright, {-1, 1, 1});
