@@ -35,27 +35,26 @@ std::optional<WindowSize> WindowSize::Parse(std::string_view text) {
   return fits(size.width) && fits(size.height) ? std::optional(size) : std::nullopt;
 }
 
+WindowSize ParseSizeArgument(std::string_view text) {
+  if (const std::optional<WindowSize> size = WindowSize::Parse(text)) return *size;
+  throw std::runtime_error(
+      fmt::format("--size needs WxH with sides from {} to {}, not \"{}\"", kSmallestSide, kLargestSide, text));
+}
+
+std::uint32_t ParseSeedArgument(std::string_view text) {
+  if (const std::optional<std::uint32_t> seed = ParseNumber<std::uint32_t>(text)) return *seed;
+  throw std::runtime_error(fmt::format("--seed needs a whole number from 0 to {}, not \"{}\"",
+                                       std::numeric_limits<std::uint32_t>::max(), text));
+}
+
 std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv) {
   CommandLine line;
   const auto takeSaveDir = [&](const std::string& text) {
     if (text.empty()) throw std::runtime_error("--save-dir needs the name of a folder");
     line.saveDir = text;
   };
-  const auto takeSize = [&](const std::string& text) {
-    const std::optional<WindowSize> size = WindowSize::Parse(text);
-    if (!size) {
-      throw std::runtime_error(
-          fmt::format("--size needs WxH with sides from {} to {}, not \"{}\"", kSmallestSide, kLargestSide, text));
-    }
-    line.size = *size;
-  };
-  const auto takeSeed = [&](const std::string& text) {
-    line.seed = ParseNumber<std::uint32_t>(text);
-    if (!line.seed) {
-      throw std::runtime_error(fmt::format("--seed needs a whole number from 0 to {}, not \"{}\"",
-                                           std::numeric_limits<std::uint32_t>::max(), text));
-    }
-  };
+  const auto takeSize = [&](const std::string& text) { line.size = ParseSizeArgument(text); };
+  const auto takeSeed = [&](const std::string& text) { line.seed = ParseSeedArgument(text); };
 
   CLI::App parser("An idle game about an ant colony.", "formicary");
   parser.add_option_function<std::string>("--save-dir", takeSaveDir, "Where the save is kept")->type_name("DIR");

@@ -15,6 +15,10 @@ struct WindowSize {
   static std::optional<WindowSize> Parse(std::string_view text);
 };
 
+/// The values of `--size` and `--seed`. A bad one throws `std::runtime_error` with one line.
+WindowSize ParseSizeArgument(std::string_view text);
+std::uint32_t ParseSeedArgument(std::string_view text);
+
 /// What the game was started with.
 struct CommandLine {
   std::filesystem::path saveDir;  ///< Empty for the user's data folder.

@@ -11,6 +11,8 @@ using PrefValue = std::variant<std::monostate, int, float, std::string>;
 struct PrefRow {
   std::string key;
   PrefValue value;
+
+  bool operator==(const PrefRow&) const = default;
 };
 
 }  // namespace engine

@@ -1,0 +1,103 @@
+// Plays the game with a scripted player, and reports how far it came. docs/playtest.md says how to use it.
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/prefs/preferences.h"
+#include "playtest/arguments.h"
+#include "playtest/photographer.h"
+#include "playtest/players/timeline.h"
+
+namespace playtest {
+namespace {
+
+constexpr double kHighPercentile = 0.99;
+
+/// Counts the errors that are logged while it exists. It passes them and the warnings on, and drops the rest.
+class ErrorCount {
+ public:
+  ErrorCount() {
+    engine::SetLogListener([this](engine::LogLevel level, std::string_view line) {
+      if (level == engine::LogLevel::Info) return;
+      const bool isError = level == engine::LogLevel::Error;
+      count += isError ? 1 : 0;
+      fmt::print(stderr, "{}: {}\n", isError ? "error" : "warning", line);
+    });
+  }
+  ErrorCount(const ErrorCount&) = delete;
+  ErrorCount& operator=(const ErrorCount&) = delete;
+  ~ErrorCount() { engine::SetLogListener(nullptr); }
+
+  long Value() const { return count; }
+
+ private:
+  long count = 0;
+};
+
+double ToTenths(double value) { return std::round(value * 10) / 10; }
+
+/// Plays to the goal or to the end of the time, and gives the report, with `errors` still to be filled in.
+nlohmann::ordered_json Play(const Arguments& arguments) {
+  engine::Content content = game::LoadContent();
+  std::optional<Photographer> photographer;
+  if (!arguments.shotsDir.empty()) photographer.emplace(content, arguments.play.app.screenSize, arguments.shotsDir);
+  engine::Preferences preferences(arguments.play.app.saveDir);
+  Playthrough game(content, preferences, arguments.play);
+  Timeline timeline([](const std::string& line) { fmt::print("{}\n", line); });
+
+  const Progress& now = game.Now();
+  const auto isReached = [&] { return arguments.goal && now.HasReached(*arguments.goal); };
+  while (!isReached() && game.Seconds() < arguments.seconds) {
+    game.Step();
+    if (game.World().IsInGame()) timeline.Note(game.Seconds(), now);
+    if (photographer) photographer->Watch(game);
+  }
+  timeline.Finish(game.Seconds());
+
+  nlohmann::ordered_json report{{"reached", isReached()},
+                                {"seconds", ToTenths(game.Seconds())},
+                                {"tutorial_phase", now.tutorialPhase},
+                                {"wave", now.wave},
+                                {"ants", now.Ants()},
+                                {"ant_slots", now.antSlots},
+                                {"areas_open", now.areasOpen},
+                                {"areas", now.areas},
+                                {"errors", nullptr},
+                                {"frame_us_mean", ToTenths(game.Times().Mean())},
+                                {"frame_us_p99", ToTenths(game.Times().Percentile(kHighPercentile))}};
+  if (photographer) {
+    photographer->Finish(game);
+    report["draw_calls_max"] = photographer->Most().calls;
+    report["triangles_max"] = photographer->Most().triangles;
+  }
+  return report;
+}
+
+int Run(const Arguments& arguments) {
+  // Errors of closing the run and the save count too.
+  const ErrorCount errors;
+  nlohmann::ordered_json report = Play(arguments);
+  report["errors"] = errors.Value();
+  fmt::print("{}\n", report.dump());
+  return errors.Value() == 0 && (!arguments.goal || report["reached"].get<bool>()) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace playtest
+
+int main(int argc, char** argv) {
+  // The timeline can be followed through a pipe, and survives a kill.
+  std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
+  try {
+    const auto arguments = playtest::Arguments::Parse(argc, argv);
+    return arguments ? playtest::Run(*arguments) : EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "playtest: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}

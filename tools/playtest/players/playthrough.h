@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "game/app/app.h"
+#include "playtest/players/frame_times.h"
+#include "playtest/players/progress.h"
+#include "playtest/players/scripted_player.h"
+#include "playtest/players/world_view.h"
+
+namespace playtest {
+
+/// One run of the game in the hands of a scripted player, at a fixed step. Destroying it and making another on the
+/// same preferences is a restart.
+class Playthrough {
+ public:
+  struct Options {
+    game::App::Options app;
+    PlayerKind player = PlayerKind::Guided;
+    bool takesRewards = true;
+    int framesPerSecond = 60;
+  };
+
+  /// `content` and `preferences` must outlive it.
+  Playthrough(engine::Content& content, engine::Preferences& preferences, const Options& options);
+
+  /// The player acts, and the game plays one frame.
+  void Step();
+  /// Another player takes over, with the finger where the last one left it.
+  void HandOver(PlayerKind kind);
+
+  /// The simulated time since the run began, pauses included.
+  double Seconds() const { return static_cast<double>(frames) / options.framesPerSecond; }
+  const Progress& Now() const { return progress; }
+  const WorldView& World() const { return world; }
+  /// The game's frames with their saving, without the player. Those before the game scene is up do not count.
+  const FrameTimes& Times() const { return times; }
+
+ private:
+  Options options;
+  game::App app;
+  WorldView world;
+  Finger finger;
+  std::unique_ptr<ScriptedPlayer> player;
+  Progress progress;
+  FrameTimes times;
+  std::int64_t frames = 0;
+};
+
+}  // namespace playtest

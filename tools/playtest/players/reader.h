@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/handle.h"
+#include "playtest/players/finger.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace playtest {
+
+/// Answers what comes up on the screen as a person does: it lifts the finger, takes a moment to look, and then taps.
+/// Call it in every frame that the thing is up.
+class Reader {
+ public:
+  /// Taps the middle of `control` after looking at it for `patience` seconds.
+  void Press(const engine::SceneObject& control, float patience, Finger& finger, float seconds);
+  /// Deals with the screen that an advert service has put over the game. False when there is none.
+  bool CloseAdvert(Finger& finger, float seconds);
+
+ private:
+  bool HasRead(const engine::SceneObject& thing, float patience, float seconds);
+
+  engine::Handle<const engine::SceneObject> looksAt;
+  float secondsLooked = 0;
+};
+
+}  // namespace playtest
