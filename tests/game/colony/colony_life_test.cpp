@@ -70,6 +70,16 @@ TEST_F(ColonyLife, ThePlayerFeedsTheQueenAndCarriesHerEggToASlotWhoseAntThenWork
   EXPECT_EQ(Colony().GetAllAntCount(), 1);
 }
 
+TEST_F(ColonyLife, OneEggMakesOneAntEvenBetweenTwoSlots) {
+  SaveLoad("Player", "2");
+  LoadColony();
+  PlayerAnt().WarpTo((Find(kFeeder).Position() + Find(kOtherFeeder).Position()) / 2.0F);
+  Step();
+  ASSERT_EQ(PlayerAnt().BeginWorks().size(), 2U);
+  Wait(3);
+  EXPECT_EQ(Colony().GetAllAntCount(), 1);
+}
+
 TEST_F(ColonyLife, ADiggerThatCollapsesAtTheDoorIsFedByAFeederAndGetsUp) {
   SaveAnt(kFeeder);
   SaveAnt(kDigger);
