@@ -160,6 +160,8 @@ bool WorkSpace::IsStoppedHere(const Worker& worker) const {
 }
 
 bool WorkSpace::IsWorking(const Worker& worker) const {
+  // One egg admits an ant to two neighbouring slots, and completing the job is what hatches it.
+  if (type == WorkType::SetEgg && !Admits(worker)) return false;
   return canMultiWork || (isFastWork ? IsOnThisZone(worker) : IsStoppedHere(worker));
 }
 
