@@ -12,6 +12,7 @@
 #include "game/rewards/reward_dialog_money.h"
 #include "game/rewards/reward_dialog_speed_up.h"
 #include "game/rewards/reward_item_emitter.h"
+#include "game/upgrades/buff_icon_manager.h"
 
 namespace game::Rewards {
 namespace {
@@ -96,12 +97,16 @@ Task RewardItem::GrantGems(float count) {
 Task RewardItem::GrantSpeedUp(float seconds) {
   Hide();
   myEmitter->ResetTimer(seconds);
+  BuffIconManager::Main()->SetSpeedUpBuffIcon(true);
   Player::Main()->SetSpeedRate(kSpeedUpRate);
 
-  const Tween countdown = Animate(this, {.seconds = seconds, .ease = Ease::Linear}, [](float) {});
+  const Tween countdown = Animate(this, {.seconds = seconds, .ease = Ease::Linear}, [seconds](float progress) {
+    BuffIconManager::Main()->SetSpeedUpBuffTime(seconds * (1 - progress));
+  });
   co_await Until([&countdown] { return !countdown.IsPlaying(); });
 
   Player::Main()->SetSpeedRate(1);
+  BuffIconManager::Main()->SetSpeedUpBuffIcon(false);
 }
 
 }  // namespace game::Rewards
