@@ -29,7 +29,7 @@ class Gifts : public test::ColonyTest {
   void SetUp() override {
     frameSeconds = 1.0F / 32;
     prefs.SetInt("UnlockStep", 4);
-    std::string objects = "- {template: rewards/rewards}\n";
+    std::string objects = "- {template: game/hud}\n- {template: rewards/rewards}\n";
     for (const char* name : {"Beside", "Near", "Next", "Far", "Sealed"}) {
       objects += fmt::format(
           "- {{name: {}, template: nest/area, position: [12, 0, -7], "
@@ -149,13 +149,16 @@ TEST_F(Gifts, ASpeedUpLastsItsTimeAndTheNextGiftWaitsForItsEnd) {
   Get<RewardItemEmitter>("Rewards/GemGift").SetEnabled(false);
   EXPECT_EQ(SpeedRate(), 1.5F);
 
-  Wait(100);
+  Wait(100.5F);
+  EXPECT_TRUE(IsShown("Hud/SafeArea/SpeedUp"));
+  EXPECT_EQ(Get<engine::Label>("Hud/SafeArea/SpeedUp/Text").Text(), "1:19");
   Emit(Speed());
   EXPECT_FALSE(Speed().IsActive());
-  Wait(79);
+  Wait(78.5F);
   EXPECT_EQ(SpeedRate(), 1.5F);
   Wait(2);
   EXPECT_EQ(SpeedRate(), 1);
+  EXPECT_FALSE(IsShown("Hud/SafeArea/SpeedUp"));
 
   Wait(148);
   EXPECT_FALSE(Speed().IsActive());
