@@ -25,11 +25,16 @@ const std::string kTicketPanel = "Rewards/TicketDialog/Panel";
 
 class Gifts : public test::ColonyTest {
  protected:
-  /// The player ant stands at (0, -4). The dig points lie 1.5, 3, 4 and 6 below it; the last area is still sealed.
+  /// The player ant stands at (0, -4). The dig points lie 1.5, 3, 4 and 6 below it; one more, to its side, is still sealed.
   void SetUp() override {
     frameSeconds = 1.0F / 32;
     prefs.SetInt("UnlockStep", 4);
-    std::string objects = "- {template: game/hud}\n- {template: rewards/rewards}\n";
+    content.Override("sheets/empty.tsv", "");
+    std::string objects = R"(
+- {template: game/hud}
+- {template: rewards/rewards}
+- {name: Nest, UnlocksManager: {spreadSheet: empty}}
+)";
     for (const char* name : {"Beside", "Near", "Next", "Far", "Sealed"}) {
       objects += fmt::format(
           "- {{name: {}, template: nest/area, position: [12, 0, -7], "
@@ -130,7 +135,7 @@ TEST_F(Gifts, AWatchedAdvertPaysTheDearestUpgradeOnceAndOneClosedEarlyPaysNothin
   EXPECT_FALSE(IsShown(kGemDialog));
   const auto reported = Sent("RewardGemGet");
   ASSERT_EQ(reported.size(), 1U);
-  EXPECT_NE(reported[0].find("RewardGemGet 4"), std::string::npos) << reported[0];
+  EXPECT_NE(reported[0].find("value=4"), std::string::npos) << reported[0];
 
   // While its effects play, the gift can be neither placed nor taken again.
   Emit(Gem());
