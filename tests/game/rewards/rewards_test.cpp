@@ -25,7 +25,8 @@ const std::string kTicketPanel = "Rewards/TicketDialog/Panel";
 
 class Gifts : public test::ColonyTest {
  protected:
-  /// The player ant stands at (0, -4). The dig points lie 1.5, 3, 4 and 6 below it; one more, to its side, is still sealed.
+  /// The player ant stands at (0, -4). The dig points lie 1.5, 3, 4 and 6 below it; one more, to its side, is still
+  /// sealed.
   void SetUp() override {
     frameSeconds = 1.0F / 32;
     prefs.SetInt("UnlockStep", 4);
@@ -42,6 +43,7 @@ class Gifts : public test::ColonyTest {
           name, name == std::string("Sealed") ? 1 : 3);
     }
     LoadNest(objects);
+    Wait(1);  // Completed areas shrink on a load, and that moves their dig points.
     Find("Beside/Area/Zone").SetPosition({0, 0, -5.5F});
     Find("Sealed/Area/Zone").SetPosition({2.5F, 0, -4});
     Find("Near/Area/Zone").SetPosition(kNear);
@@ -82,7 +84,7 @@ class Gifts : public test::ColonyTest {
 };
 
 TEST_F(Gifts, AppearAtTheNearestOpenPointThatIsClearOfThePlayerAndOfEachOther) {
-  Wait(88);
+  Wait(87);
   EXPECT_FALSE(Gem().IsActive() || IsShown("Rewards/GemGift/Item/Model"));
   Wait(2);
   EXPECT_TRUE(Gem().IsActive() && IsShown("Rewards/GemGift/Item/Model"));
