@@ -108,7 +108,7 @@ TEST_F(Wave, TheHeaderCountsTheLivingAndTheLastDeathShowsTheBanner) {
   EXPECT_TRUE(IsShown(kHeader + "/Bosses") && !IsShown(kHeader + "/Insects") && !IsShown(kComplete));
   Kill(*wave[3]);
   ASSERT_EQ(Sent("WaveLevel").size(), 1U);
-  EXPECT_NE(Sent("WaveLevel")[0].find("WaveLevel 2"), std::string::npos) << Sent("WaveLevel")[0];
+  EXPECT_NE(Sent("WaveLevel")[0].find("progression2=2 "), std::string::npos) << Sent("WaveLevel")[0];
   EXPECT_TRUE(IsShown(kComplete) && !IsShown(kHeader));
   EXPECT_EQ(cleared, 1);
   Wait(3.1F);
