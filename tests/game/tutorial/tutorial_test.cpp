@@ -1,0 +1,146 @@
+#include "engine/ui/button.h"
+#include "game/ads/interstitial_timer.h"
+#include "game/colony/ants/ai_ant_pack.h"
+#include "game/colony/ants/ants_manager.h"
+#include "game/colony/ants/player.h"
+#include "game/colony/ants/queen.h"
+#include "game/colony/ants/worker.h"
+#include "game/colony/items/item_distributor.h"
+#include "game/colony/items/item_sweeper.h"
+#include "game/colony/map_manager.h"
+#include "game/colony/work/work_space.h"
+#include "game/enemies/enemy.h"
+#include "game/enemies/enemy_manager.h"
+#include "game/enemies/wave_manager.h"
+#include "game/foundation/input_manager.h"
+#include "game/foundation/level_value.h"
+#include "game/rewards/reward_item_emitter.h"
+#include "game/tutorial/arrow_manager.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/unlocks/gem_rock.h"
+#include "game/unlocks/unlock_area.h"
+#include "game/upgrades/level_menu.h"
+#include "support/game_test.h"
+
+// The shipped game, from saves that a restart can leave behind. The scripted player's tests play it from end to end.
+namespace game {
+namespace {
+
+constexpr const char* kPlayerBoxKey = "Player/Ant/Avatar/Model/BoxItem";
+
+class Tutorial : public test::GameTest {
+ protected:
+  void StartIn(int phase, std::initializer_list<std::string> openAreas = {}) {
+    prefs.SetInt("TutorialLevel", phase);
+    for (const std::string& area : openAreas)
+      prefs.SetInt(area + "/Area/Mode", static_cast<int>(UnlockArea::Mode::Completed));
+    Start("Game");
+    Wait(1);
+  }
+
+  int Phase() const { return prefs.GetInt("TutorialLevel"); }
+  static bool PointsAt(const engine::Component& place) {
+    return ArrowManager::Main()->CurrentTarget() == &place.Object();
+  }
+  static void Visit(const engine::Component& place) { Player::Main()->Ant().WarpTo(place.Position()); }
+};
+
+TEST_F(Tutorial, EachPhaseSetsItsGates) {
+  struct Case {
+    int phase;
+    bool queenEats, isFirstEggShown, areOtherEggsShown, isGemRoomHidden, isUpgradeRoomHidden, isOpen;
+  };
+  for (const Case& c : {Case{0, false, false, false, true, true, false},
+                        {7, false, false, false, true, true, false},
+                        {8, true, false, false, true, true, false},
+                        {10, true, true, false, true, true, false},
+                        {2, true, true, true, false, true, false},
+                        {12, true, true, true, false, false, false},
+                        {18, true, true, true, false, false, true},
+                        {5, true, true, true, false, false, true},
+                        {-3, true, true, true, false, false, true}}) {
+    SCOPED_TRACE(c.phase);
+    prefs.SetInt("TutorialLevel", c.phase);
+    Start("Boot");
+    ASSERT_TRUE(WaitUntil([] { return Scenes().Name() == "Game"; }, 2));
+    const auto& slots = AntsManager::Main()->AllAntPacks();
+    EXPECT_EQ(Queen::Main()->IsEatActive(), c.queenEats);
+    EXPECT_EQ(slots[0]->EggSweeper().WorkSpace().Object().IsActiveSelf(), c.isFirstEggShown);
+    EXPECT_EQ(slots[1]->EggSweeper().WorkSpace().Object().IsActiveSelf(), c.areOtherEggsShown);
+    EXPECT_EQ(Get<UnlockArea>("Gems/FirstGems/Area").IsAbsoluteLock(), c.isGemRoomHidden);
+    EXPECT_EQ(Get<UnlockArea>("Nest/UpgradeRoom/Area").IsAbsoluteLock(), c.isUpgradeRoomHidden);
+    EXPECT_EQ(Get<Rewards::RewardItemEmitter>("Rewards/GemGift").IsEnabled(), c.isOpen);
+    EXPECT_EQ(Ads::InterstitialTimer::Main()->Object().IsActiveSelf(), c.isOpen);
+    Wait(15.1F);
+    EXPECT_EQ(EnemyManager::Main()->FindAnyEnemy() != nullptr, !c.isGemRoomHidden);
+  }
+}
+
+TEST_F(Tutorial, TheLastGemsHoldInputOffOnlyWhileTheAntMines) {
+  prefs.SetInt("Gems/FirstGems/Rocks/Rock1", 2);
+  StartIn(3, {"Nest/FirstRoom", "Nest/FoodRoom", "Gems/FirstGems"});
+  const auto& rock = Get<Gem::GemRock>("Gems/FirstGems/Rocks/Rock1");
+  ASSERT_EQ(rock.GemCount()->Value(), 2);
+  Wait(10);
+  EXPECT_TRUE(InputManager::Main()->IsActive());
+
+  Visit(*rock.MyWorkSpace());
+  Step(3);
+  EXPECT_FALSE(InputManager::Main()->IsActive());
+  EXPECT_TRUE(WaitUntil([&] { return Phase() == 11; }, 20));
+  EXPECT_TRUE(WaitUntil([] { return InputManager::Main()->IsActive(); }, 6));
+}
+
+TEST_F(Tutorial, SandThatKeepsAStepFromGoingOnIsSentToTheDoor) {
+  for (const auto& [phase, load] : {std::pair{7, "0"}, {8, "000"}, {9, "000"}}) {
+    SCOPED_TRACE(phase);
+    prefs.SetString(kPlayerBoxKey, load);
+    StartIn(phase, {"Nest/FirstRoom", "Nest/FoodRoom"});
+    const WorkSpace& door = *MapManager::Main()->GetDoorPoint();
+    EXPECT_TRUE(PointsAt(door));
+    Visit(door);
+    Wait(4);
+    EXPECT_FALSE(PointsAt(door));
+  }
+  EXPECT_TRUE(PointsAt(Queen::Main()->EggDistributor()));
+}
+
+TEST_F(Tutorial, FoodThatLeavesNoRoomForTheEggIsSentToTheStore) {
+  prefs.SetString(kPlayerBoxKey, "111");
+  StartIn(9, {"Nest/FirstRoom", "Nest/FoodRoom"});
+  EXPECT_TRUE(PointsAt(*AntsManager::Main()->GetFoodBoxPoint(false)));
+}
+
+TEST_F(Tutorial, ARestartJustAfterTheFirstWaveBeganStartsNoSecond) {
+  StartIn(16);
+  ASSERT_TRUE(WaitUntil([&] { return prefs.GetInt("CurrentWaveLevel") == 1; }, 40));
+  ASSERT_EQ(Phase(), 16);
+  Restart();
+  Wait(40);
+  EXPECT_EQ(Phase(), 17);
+  EXPECT_EQ(prefs.GetInt("CurrentWaveLevel"), 1);
+
+  for (Enemy* enemy : WaveManager::Main()->WaveEnemies()) enemy->TakeDamage(1'000'000);
+  Step();
+  EXPECT_EQ(Phase(), 18);
+}
+
+TEST_F(Tutorial, TheMenuIsGivenBackWholeWhenEveryKindWasUpgradedBeforeARestart) {
+  for (const std::string kind : {"Player", "Worker", "Battle", "Sheff"}) prefs.SetInt(kind + "_UpgradeSaveData", 1);
+  StartIn(12, {"Nest/FirstRoom", "Nest/FoodRoom", "Gems/FirstGems", "Nest/UpgradeRoom"});
+  Wait(3);
+  Player::Main()->Ant().WarpTo(ArrowManager::Main()->CurrentTarget()->Position());
+  Wait(1);
+  const LevelMenu& menu = *Scenes().FindFirst<LevelMenu>();
+  ASSERT_TRUE(menu.IsActive());
+  EXPECT_EQ(Phase(), 16);
+
+  Tap(ArrowManager::Main()->CurrentTarget2D()->ScreenRect().Center());
+  Step(2);
+  EXPECT_FALSE(menu.IsActive());
+  EXPECT_TRUE(menu.IsButtonHandlingEnabledUpgrade && menu.IsTabHandlingEnabledPlayer);
+  EXPECT_EQ(ArrowManager::Main()->CurrentTarget2D(), nullptr);
+}
+
+}  // namespace
+}  // namespace game
