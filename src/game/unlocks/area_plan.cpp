@@ -14,7 +14,7 @@ constexpr int kPiecesPerSpan = 6;
 constexpr float kDigDistance = 0.85F;
 constexpr float kSignDistance = 1.15F;
 /// How far along from the plug to the middle of the room the cut-away looks.
-constexpr float kCameraShare = 0.8F;
+constexpr float kCameraShare = 0.7F;
 
 /// The smooth curve through all of `marks`, from the mark `first` to the mark `last`.
 std::vector<Vec2> Curve(const std::vector<Vec2>& marks, int first, int last) {
