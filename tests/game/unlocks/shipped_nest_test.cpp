@@ -21,8 +21,6 @@ class ShippedNest : public test::NestFixture {
     LoadNest(R"(
 - {template: nest/nest}
 - {template: nest/gems}
-- {template: game/hud}
-- {template: upgrades/menu}
 - {template: nest/setup}
 - {name: Probe, position: [0, 0, 0.1], NavAgent: {}}
 )");

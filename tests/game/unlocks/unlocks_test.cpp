@@ -46,8 +46,6 @@ constexpr const char* kSmallNest = R"(
       template: nest/gem_room
       position: [-3.5, 0, -12]
       set: {from: /Nest/Fork6, plug: [-1.5, -12], sand: 3, step: 0, gems: 2, rocks: [[0, 0, 0.5]]}
-- {template: game/hud}
-- {template: upgrades/menu}
 - {template: nest/setup, children: [{name: GemGrid, children: [{name: Box, position: [0.5, 0, -7], scale: [5, 1, 12]}]}]}
 )";
 
