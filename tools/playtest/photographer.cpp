@@ -29,7 +29,7 @@ constexpr std::array kDialogs{
     Dialog{"wave-complete", "WaveHud/Banners/Complete"},
     Dialog{"gem-offer", "Rewards/GemDialog"},
     Dialog{"speed-offer", "Rewards/SpeedDialog"},
-    Dialog{"advert-countdown", "InterstitialTimer/Corner/View"},
+    Dialog{"advert-countdown", "InterstitialTimer/SafeArea/Corner/View"},
     Dialog{"settings", "Settings/Window"},
 };
 

@@ -52,8 +52,8 @@ class Adverts : public test::GameTest {
   static bool IsOfferOpen() { return Button().IsInteractable() && !IsShown("Offer/Cover"); }
   static bool IsAdvertUp() { return LocalScreen::Frontmost() != nullptr; }
   static bool IsSoundOn() { return engine::AudioListener::Current() != nullptr; }
-  static bool IsCountdownShown() { return IsShown("InterstitialTimer/Corner/View"); }
-  static std::string Countdown() { return Get<engine::Label>("InterstitialTimer/Corner/View/Seconds").Text(); }
+  static bool IsCountdownShown() { return IsShown("InterstitialTimer/SafeArea/Corner/View"); }
+  static std::string Countdown() { return Get<engine::Label>("InterstitialTimer/SafeArea/Corner/View/Seconds").Text(); }
 
   Action Note(const std::string& word) {
     return [this, word] { heard += word + " "; };
