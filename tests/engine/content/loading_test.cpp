@@ -46,6 +46,7 @@ TEST_F(Loading, TemplatesTakeParametersAndOverrides) {
 children:
   - {name: Lid, Thing: {size: 9}}
   - {name: Plain, template: box}
+  - {name: Bare, template: box, Thing: false}
   - name: Changed
     template: box
     set: {size: 5, label: five, other: ~/Lid}
@@ -58,6 +59,8 @@ children:
   ASSERT_EQ(plain.friends.size(), 3U);
   EXPECT_EQ(plain.friends[2]->Name(), "P3");
   EXPECT_EQ(plain.friends[2]->Position(), Vec3(0, 0, 1));
+
+  EXPECT_TRUE(Find("Shelf/Bare").Components().empty());
 
   const Thing& changed = Get<Thing>("Shelf/Changed");
   EXPECT_EQ(changed.size, 5);

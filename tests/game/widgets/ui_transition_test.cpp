@@ -58,16 +58,26 @@ TEST_F(Transitions, ATweenFollowsItsModeDirectionAndDelay) {
       {"duration: 0.5, delay: 0.25", Forward, PlayMode::Skip, 0, {100, 25, 50}, false},
       {"duration: 0.5, loop: Loop", Forward, PlayMode::Replay, 0, {25, 50, 75, 0, 25}, false},
       {"duration: 0.25, loop: PingPong", Forward, PlayMode::Replay, 0, {50, 100, 50, 0, 50}, false},
-      {"duration: 0.2, delay: 0.25, loop: DelayedLoop", Forward, PlayMode::Replay, 0, {0, 62.5F, 100, 100, 62.5F}, false},
+      {"duration: 0.2, delay: 0.25, loop: DelayedLoop",
+       Forward,
+       PlayMode::Replay,
+       0,
+       {0, 62.5F, 100, 100, 62.5F},
+       false},
       {"duration: 0.2, delay: 0.25, loop: DelayedPingPong",
-       Forward, PlayMode::Replay, 0, {0, 62.5F, 75, 12.5F, 0, 0, 62.5F}, false},
+       Forward,
+       PlayMode::Replay,
+       0,
+       {0, 62.5F, 75, 12.5F, 0, 0, 62.5F},
+       false},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.fields);
     UIAnimation& animation = LoadMover(row.fields);
     int calls = 0;
     Time().SetScale(0);
-    animation.Play(row.direction, row.mode, [&] { ++calls; }, row.delay);
+    animation.Play(
+        row.direction, row.mode, [&] { ++calls; }, row.delay);
     EXPECT_EQ(Track("Thing", row.heights.size()), row.heights);
     EXPECT_EQ(animation.IsPlaying(), !row.ends);
     EXPECT_EQ(calls, row.ends ? 1 : 0);
@@ -122,8 +132,13 @@ TEST_F(Transitions, ShowPlaysBackwardIntoIdleAndHideStaysAtItsEnd) {
 }
 
 TEST_F(Transitions, OnlyARootPlaysItsStateOnEnable) {
-  for (const auto& [state, height] : {std::pair{"None", 0}, {"Hide", -25}, {"HideAlways", -25}, {"HideSkipped", -100},
-                                      {"Show", 0}, {"ShowAlways", 75}, {"ShowSkipped", 0}}) {
+  for (const auto& [state, height] : {std::pair{"None", 0},
+                                      {"Hide", -25},
+                                      {"HideAlways", -25},
+                                      {"HideSkipped", -100},
+                                      {"Show", 0},
+                                      {"ShowAlways", 75},
+                                      {"ShowSkipped", 0}}) {
     Load(fmt::format(R"(
 - {{name: Root, UITransition: {{preset: slide, onEnable: {0}}}}}
 - {{name: Still, UITransition: {{}}, children: [{{name: Child, UITransition: {{preset: slide, onEnable: {0}}}}}]}})",

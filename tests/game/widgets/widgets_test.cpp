@@ -77,12 +77,9 @@ TEST_F(ScrollView, CentresAnItemsRowWithinTheEndsBeforeItWasEverShown) {
     int item;
     float offset;
   } cases[] = {
-      {"cellSize: 100, columns: 3", 1, 0},
-      {"cellSize: 100, columns: 3", 7, 160},
-      {"cellSize: 100, columns: 3", 19, 540},
-      {"cellSize: 100, columns: 3, startCorner: bottom-left", 7, 400},
-      {"cellSize: [150, 100]", 10, 520},
-      {"cellSize: [600, 100]", 5, 520},
+      {"cellSize: 100, columns: 3", 1, 0},    {"cellSize: 100, columns: 3", 7, 160},
+      {"cellSize: 100, columns: 3", 19, 540}, {"cellSize: 100, columns: 3, startCorner: bottom-left", 7, 400},
+      {"cellSize: [150, 100]", 10, 520},      {"cellSize: [600, 100]", 5, 520},
   };
   for (const auto& row : cases) {
     LoadList(row.grid).ScrollToItem(row.item, true);
