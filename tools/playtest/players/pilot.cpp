@@ -22,8 +22,10 @@ constexpr std::array<std::array<float, 2>, 3> kGrips{{{0.5F, 0.3F}, {0.5F, 0.55F
 /// A full drag, as a share of the screen's shorter side.
 constexpr float kDragLength = 0.2F;
 
-/// A corner that is nearer than this has been rounded. Skipping one sooner steers into the wall behind it.
+/// A corner has been rounded once it is this near, and also nearer than a crawl would get in a frame. Skipping one
+/// sooner steers into the wall behind it.
 constexpr float kCornerReached = 0.03F;
+constexpr float kCrawlingSpeed = 0.6F;
 constexpr float kArrivalDistance = 0.08F;
 /// A zone whose middle is this near to the place is the one that was meant.
 constexpr float kSameSpot = 0.3F;
@@ -103,8 +105,9 @@ bool Pilot::SteerTo(Vec3 point, Finger& finger, float seconds) {
   const float halfStep = world.Ant().MoveSpeed() * seconds / 2;
   if (engine::PathLength(path) <= kArrivalDistance + halfStep) return false;
   const Vec3 here = world.Ant().Position();
+  const float reached = std::min(kCornerReached, kCrawlingSpeed * seconds);
   const auto corner = std::find_if(path.corners.begin() + 1, path.corners.end() - 1,
-                                   [&](Vec3 next) { return Between(here, next) > kCornerReached; });
+                                   [&](Vec3 next) { return Between(here, next) > reached; });
   Drag(Flat(engine::Direction(*corner - here)), finger, seconds);
   return true;
 }
