@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/prefs/preferences.h"
+#include "game/rewards/reward_item.h"
 #include "support/log_capture.h"
 
 namespace playtest {
@@ -21,10 +22,13 @@ constexpr double kMinute = 60;
 class PlaythroughTest : public testing::Test {
  protected:
   /// Starts the game, or starts it again, on the test's save.
-  void Launch(PlayerKind player, std::uint64_t seed, int framesPerSecond = 20) {
+  void Launch(const Playthrough::Options& options) {
     game.reset();
-    game.emplace(content, *save,
-                 Playthrough::Options{.app = {.seed = seed}, .player = player, .framesPerSecond = framesPerSecond});
+    game.emplace(content, *save, options);
+  }
+
+  void Launch(PlayerKind player, std::uint64_t seed, int framesPerSecond = 20) {
+    Launch({.app = {.seed = seed}, .player = player, .framesPerSecond = framesPerSecond});
   }
 
   void NewSave(const Rows& rows = {}) {
@@ -104,6 +108,25 @@ TEST_F(PlaythroughTest, TheTutorialGoesOnAfterTheMonkeyHasHadItsTurns) {
       Play(20 + 5 * seed);
     }
     EXPECT_TRUE(Reaches(Goal::Tutorial, 12 * kMinute));
+  }
+}
+
+TEST_F(PlaythroughTest, TheNestCanBeCompletedOverManySittingsAndWithoutAnyReward) {
+  for (int sitting = 0; sitting < 30; ++sitting) {
+    Launch({.app = {.seed = 5}, .takesRewards = false, .framesPerSecond = 20});
+    if (Reaches(Goal::Complete, 10 * kMinute)) break;
+  }
+  EXPECT_TRUE(Reaches(Goal::Complete, 0));
+  EXPECT_GT(game->Now().Upgrades(), 4);
+  EXPECT_GT(game->Now().wave, 1);
+}
+
+TEST_F(PlaythroughTest, TheGuidedPlayerIsPaidForWatchingAdverts) {
+  Launch(PlayerKind::Guided, 3);
+  ASSERT_TRUE(Reaches(Goal::Tutorial, 10 * kMinute));
+  ASSERT_EQ(game->World().Gifts().size(), 2);
+  for (const game::Rewards::RewardItem* gift : game->World().Gifts()) {
+    EXPECT_TRUE(PlayUntil([&] { return gift->IsGranting(); }, 15 * kMinute)) << gift->Object().Name();
   }
 }
 

@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "engine/core/enum_names.h"
+#include "game/foundation/focus_camera.h"
 #include "game/upgrades/level_menu.h"
 #include "playtest/players/playthrough.h"
 #include "services/local/local_screen.h"
@@ -15,6 +16,7 @@ namespace {
 
 /// How long a sight is left to slide in before its picture is taken.
 constexpr double kSecondsToSettle = 0.7;
+constexpr double kSecondsToFadeIn = 2;
 constexpr double kSecondsBetweenMeasurements = 10;
 constexpr int kMinutesBetweenPictures = 10;
 
@@ -81,7 +83,11 @@ void Photographer::Shoot(double seconds, const std::string& name) {
 std::vector<std::string> Photographer::Sights(const Playthrough& game) {
   if (!game.World().IsInGame()) return {"start-up"};
   if (const auto* screen = services::LocalScreen::Frontmost()) return {LowerCase(screen->Object().Name())};
-  std::vector<std::string> sights{fmt::format("phase-{:02}", game.Now().tutorialPhase)};
+  std::vector<std::string> sights;
+  // A phase is best seen by its arrow, which neither the first fade nor a cut-away shows well.
+  if (game.Seconds() > kSecondsToFadeIn && game::FocusCamera::ActiveCameraCount() == 0) {
+    sights.push_back(fmt::format("phase-{:02}", game.Now().tutorialPhase));
+  }
   if (const int tens = static_cast<int>(game.Seconds() / 60) / kMinutesBetweenPictures; tens > 0) {
     sights.push_back(fmt::format("minute-{}", tens * kMinutesBetweenPictures));
   }
