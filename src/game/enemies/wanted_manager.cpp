@@ -38,8 +38,9 @@ void WantedManager::Show(std::shared_ptr<const EnemyList> waveEnemies, bool isSh
     if (std::any_of(enemies.begin(), enemy, isSameKind)) continue;
     const auto count = static_cast<int>(std::count_if(enemy, enemies.end(), isSameKind));
     WantedBoard& board = LevelDesigner::Instance().CreateWantedBoard(**enemy, count);
-    // The dialog may be in the middle of popping up, and the poster must not make up for that scale.
-    board.Object().SetParent(&wantedBoard->Object(), engine::Keep::LocalPlacement);
+    board.Object().SetParent(&wantedBoard->Object());
+    // Moving in and out of the dialog leaves a poster with the scale of the canvas and of the dialog's pop.
+    board.Object().SetLocalScale({1, 1, 1});
     activeBoards.emplace_back(&board);
   }
   UpdateWantedStates();

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "engine/camera/camera.h"
+#include "engine/core/device.h"
 #include "game/design/level_designer.h"
 #include "game/enemies/level_viewer.h"
 #include "game/enemies/surface_test.h"
@@ -113,6 +114,17 @@ TEST_F(Wave, TheHeaderCountsTheLivingAndTheLastDeathShowsTheBanner) {
   EXPECT_EQ(cleared, 1);
   Wait(3.1F);
   EXPECT_FALSE(IsShown(kComplete));
+}
+
+TEST_F(Wave, APosterKeepsItsSizeFromWaveToWaveOnAScreenOfAnySize) {
+  BeginAt(1);
+  Shared<engine::Screen>().Resize({1080, 1920});
+  Waves().WaveLevelUp(nullptr, true);
+  FinishStart();
+  Wait(1);
+  const auto& posters = WantedManager::Main()->BeginActiveBoards();
+  ASSERT_EQ(posters.size(), 2U);
+  for (const WantedBoard* poster : posters) EXPECT_NEAR(poster->Object().Scale().x, 2, 0.01F);
 }
 
 TEST_F(Wave, TheNextIsDueWhenAllAreButcheredAndFiveFoodAtMostIsLeft) {
