@@ -168,12 +168,15 @@ void AdsManager::ShowRewardedAd(int idNumber, Action startAction, Action endActi
   if (IsDontAds()) return grant();
 
   const auto loadingStep = [&](bool isLoading, Action then) {
-    return [button, loadingObject, isLoading, then = std::move(then)] {
+    return [this, button, loadingObject, isLoading, then = std::move(then)] {
+      isButtonHeld = isLoading;
       if (button) button->SetInteractable(!isLoading);
       if (loadingObject) loadingObject->SetActive(isLoading);
       RunIfSet(then);
     };
   };
+  // Once its request is replaced, nothing else would give the previous button back.
+  if (isButtonHeld && LinkObject != &tokenObject->Object()) RunIfLinked(OnLoadEndReward);
   tokenObject->ResetToken();
   LinkObject = &tokenObject->Object();
   IsGetReward = false;

@@ -124,6 +124,8 @@ class AdsManager {
   Action OnLoadStartReward;
   Action OnLoadEndReward;
   bool IsGetReward = false;
+  /// The request's button is off, and its cover shown, while a unit loads.
+  bool isButtonHeld = false;
 
   bool IsBeginShowAnyInterstitial = false;
   bool isInitialize = false;

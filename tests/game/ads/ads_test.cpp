@@ -199,6 +199,19 @@ TEST_F(Adverts, ARequestThatCannotBeShownFailsAndGivesTheButtonBack) {
   EXPECT_TRUE(IsOfferOpen());
 }
 
+TEST_F(Adverts, AButtonThatWaitsForALoadIsGivenBackWhenAnotherAsks) {
+  Services().mediation.loading.delay = 1;
+  RequestReward();
+  Step();
+  CloseAdvert();
+  ASSERT_FALSE(IsOfferOpen());
+
+  auto& other = Scenes().Create("Other").Add<TokenObject>();
+  Ads().ShowRewardedAd(0, {}, {}, {}, {}, nullptr, nullptr, &other, RewardType::RewardTimeScale, 0);
+  Wait(2);
+  EXPECT_TRUE(IsOfferOpen());
+}
+
 TEST_F(Adverts, NothingTouchesAButtonThatHasGoneButItsRewardIsStillCounted) {
   Services().mediation.showing.delay = 0.5F;
   RequestReward();
