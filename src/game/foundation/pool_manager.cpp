@@ -24,6 +24,7 @@ engine::Component* PoolManager::PoolSet::Dequeue(const std::function<engine::Com
   taken->Object().SetParent(nullptr);
   EnableObjects.emplace_back(taken);
   PublishCounts();
+  taken->Object().SetActive(false);
   return taken;
 }
 

@@ -35,6 +35,7 @@ TEST_F(Pool, HandsOutWhatWasReturnedFirstAndOnlyOnce) {
   PoolManager::RePool(*second);
   PoolManager::RePool(*first);
   EXPECT_EQ(outAtEachReturn, (std::vector{1, 1, 0}));
+  second->Object().SetActive(true);
   EXPECT_EQ(Take().Get(), second.Get());
   EXPECT_FALSE(second->Object().IsActiveSelf());
   EXPECT_EQ(Take().Get(), first.Get());
