@@ -46,7 +46,9 @@ class PreferenceSerializer {
   static void Save() {
     State& state = engine::Shared<State>();
     const std::scoped_lock lock(state.LockObject);
-    if (state._hasChange.exchange(false)) engine::Prefs().Flush();
+    if (!state._hasChange) return;
+    engine::Prefs().Flush();
+    state._hasChange = false;
   }
 
  private:
