@@ -28,11 +28,12 @@ void ArrowManager::Update() {
 }
 
 void ArrowManager::AddTarget(SceneObject& target, int priority, float distance) {
-  if (targets.Add(target, {.Priority = priority, .Distance = distance})) UpdateCurrentTarget();
+  if (targets.Add(target, Info(priority, distance, {0, 0, 0}, {1, 1, 1}))) UpdateCurrentTarget();
 }
 
 void ArrowManager::AddTarget2D(engine::UiRect& target, int priority, Vec3 offset, Vec3 euler, Vec3 scale) {
-  const Info info{.Priority = priority, .Offset = offset, .EulerAngle = euler, .LocalScale = scale};
+  Info info(priority, 0, euler, scale);
+  info.Offset = offset;
   if (targets2D.Add(target, info)) UpdateCurrentTarget2D();
 }
 

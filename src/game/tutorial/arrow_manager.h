@@ -15,13 +15,16 @@ namespace game {
 class ArrowManager final : public engine::Component, public engine::SceneSingleton<ArrowManager> {
  public:
   struct Info {
+    Info(int priority, float distance, Vec3 eulerAngle, Vec3 localScale)
+        : Priority(priority), Distance(distance), EulerAngle(eulerAngle), LocalScale(localScale) {}
+
     /// In the world, a priority of 0 or less turns the marker round.
-    int Priority = 0;
+    int Priority;
     /// The compass arrow shows while the target is farther away than this.
-    float Distance = 0;
+    float Distance;
     Vec3 Offset{0, 0, 0};
-    Vec3 EulerAngle{0, 0, 0};
-    Vec3 LocalScale{1, 1, 1};
+    Vec3 EulerAngle;
+    Vec3 LocalScale;
   };
 
   /// Targets in slots. A new one takes the slot that was freed last, and a later slot wins a tie.

@@ -165,21 +165,22 @@ Task TutorialManager::FoodBoxStep() {
   NextTutorial = Phase8Queen;
 }
 
-Task TutorialManager::QueenStep() {
+Task TutorialManager::QueenStep(Handle<Enemy> tutorialEnemy) {
+  ItemDistributor& heap = tutorialEnemy->FoodBox();
   ItemBox& box = PlayerBox();
-  BoxTutorialGetToEnemyFood(EnemyDistributor().MyBox());
+  BoxTutorialGetToEnemyFood(heap.MyBox());
   BoxTutorialDequeueStock(box);
   BoxTutorialQueen(box);
   const Watch store(*this, box, &TutorialManager::BoxTutorialDequeueStock);
   const Watch queen(*this, box, &TutorialManager::BoxTutorialQueen);
-  const Watch carcass(*this, EnemyDistributor().MyBox(), &TutorialManager::BoxTutorialGetToEnemyFood);
+  const Watch carcass(*this, heap.MyBox(), &TutorialManager::BoxTutorialGetToEnemyFood);
 
   const auto sandLeavesNoRoom = [&] {
     return box.IsMax() && box.FindItem(ItemType::Sand) && !box.FindItem(ItemType::Food) ? &Door() : nullptr;
   };
   co_await WaitMindingTheLoad([] { return Queen::Main()->HaveEgg(); }, sandLeavesNoRoom);
   if (foodGetPoint) StopPointingAt(*foodGetPoint);
-  StopPointingAt(EnemyDistributor());
+  StopPointingAt(heap);
   StopPointingAt(Queen::Main()->MyWorkSpace());
   NextTutorial = Phase9Egg;
 }

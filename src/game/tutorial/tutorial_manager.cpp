@@ -115,7 +115,7 @@ void TutorialManager::StartStep(Phase phase) {
     case Phase7ToFoodBox:
       return StartTask(_ct, FoodBoxStep());
     case Phase8Queen:
-      return StartTask(_ct, QueenStep());
+      return StartTask(_ct, QueenStep(&EnemyManager::Main()->GetTutorialEnemy()));
     case Phase9Egg:
       return StartTask(_ct, EggStep());
     case Phase10NewAnt:

@@ -10,6 +10,7 @@ namespace game {
 
 class AntRoom;
 class ArrowManager;
+class Enemy;
 class FocusCamera;
 class ItemBox;
 class LevelMenu;
@@ -91,7 +92,7 @@ class TutorialManager final : public engine::Component, public engine::SceneSing
   Task EmptyBoxStep();
   Task BattleStep();
   Task FoodBoxStep();
-  Task QueenStep();
+  Task QueenStep(Handle<Enemy> tutorialEnemy);
   Task EggStep();
   Task NewAntStep();
   Task GemStep();
