@@ -7,7 +7,7 @@
 #include "game/rewards/reward_button.h"
 #include "game/rewards/reward_item.h"
 
-namespace game::Rewards {
+namespace game::Main::Scripts::RewardItem {
 namespace {
 
 constexpr int kAdUnitNumber = 0;
@@ -38,4 +38,4 @@ void RewardDialog::Grant(float value) {
   if (beginItem) beginItem->GetAsync(value);
 }
 
-}  // namespace game::Rewards
+}  // namespace game::Main::Scripts::RewardItem

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "game/foundation/prelude.h"
+#include "game/rewards/rewards_fwd.h"
 #include "game/telemetry/reward_type.h"
 
 namespace game {
 class RewardButton;
 }
 
-namespace game::Rewards {
-
-class RewardItem;
+namespace game::Main::Scripts::RewardItem {
 
 /// Offers a gift's reward for a rewarded advert. It is authored active, so that it binds its button as the scene
 /// wakes, and is open while its object is active. It has no close button: the player walks on.
@@ -37,4 +36,4 @@ class RewardDialog : public engine::Component {
   Handle<RewardItem> beginItem;
 };
 
-}  // namespace game::Rewards
+}  // namespace game::Main::Scripts::RewardItem

@@ -6,7 +6,7 @@
 #include "engine/ui/label.h"
 #include "game/design/level_designer.h"
 
-namespace game::Rewards {
+namespace game::Main::Scripts::RewardItem {
 namespace {
 
 constexpr int kThousand = 1000;
@@ -42,4 +42,4 @@ void RewardDialogMoney::Show(RewardItem* item) {
   SetMoveToClose();
 }
 
-}  // namespace game::Rewards
+}  // namespace game::Main::Scripts::RewardItem

@@ -6,7 +6,7 @@ namespace engine {
 class Label;
 }
 
-namespace game::Rewards {
+namespace game::Main::Scripts::RewardItem {
 
 /// Offers as many gems as the dearest next upgrade of any ant kind costs.
 class RewardDialogMoney final : public RewardDialog, public engine::SceneSingleton<RewardDialogMoney> {
@@ -26,4 +26,4 @@ class RewardDialogMoney final : public RewardDialog, public engine::SceneSinglet
   int getGem = 0;
 };
 
-}  // namespace game::Rewards
+}  // namespace game::Main::Scripts::RewardItem

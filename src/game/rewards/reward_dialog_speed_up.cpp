@@ -2,7 +2,7 @@
 
 #include "game/design/level_designer.h"
 
-namespace game::Rewards {
+namespace game::Main::Scripts::RewardItem {
 
 void RewardDialogSpeedUp::Wake() {
   Bind(RewardType::RewardTimeScale, [this] { GetReward(); });
@@ -14,4 +14,4 @@ void RewardDialogSpeedUp::Show(RewardItem* item) {
 
 void RewardDialogSpeedUp::GetReward() { Grant(LevelDesigner::Instance().GetSpeedUpBuffTime()); }
 
-}  // namespace game::Rewards
+}  // namespace game::Main::Scripts::RewardItem

@@ -2,7 +2,7 @@
 
 #include "game/rewards/reward_dialog.h"
 
-namespace game::Rewards {
+namespace game::Main::Scripts::RewardItem {
 
 /// Offers the timed speed-up.
 class RewardDialogSpeedUp final : public RewardDialog, public engine::SceneSingleton<RewardDialogSpeedUp> {
@@ -14,4 +14,4 @@ class RewardDialogSpeedUp final : public RewardDialog, public engine::SceneSingl
   void GetReward();
 };
 
-}  // namespace game::Rewards
+}  // namespace game::Main::Scripts::RewardItem

@@ -14,7 +14,7 @@
 #include "game/rewards/reward_item_emitter.h"
 #include "game/upgrades/buff_icon_manager.h"
 
-namespace game::Rewards {
+namespace game::Main::Scripts::RewardItem {
 namespace {
 
 constexpr std::string_view kPlayerTag = "Player";
@@ -109,4 +109,4 @@ Task RewardItem::GrantSpeedUp(float seconds) {
   BuffIconManager::Main()->SetSpeedUpBuffIcon(false);
 }
 
-}  // namespace game::Rewards
+}  // namespace game::Main::Scripts::RewardItem

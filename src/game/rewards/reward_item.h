@@ -4,14 +4,13 @@
 #include <vector>
 
 #include "game/foundation/prelude.h"
+#include "game/rewards/rewards_fwd.h"
 
 namespace engine {
 class Collider;
 }
 
-namespace game::Rewards {
-
-class RewardItemEmitter;
+namespace game::Main::Scripts::RewardItem {
 
 /// A gift on the map. Its dialog is open while the player ant stands on it, and it grants what that dialog offered.
 /// Its own object stays active throughout: only the model and the trigger come and go.
@@ -24,7 +23,6 @@ class RewardItem final : public engine::Component {
   void TriggerEnter(SceneObject& other) override;
   void TriggerExit(SceneObject& other) override;
 
-  RewardType MyType() const { return myType; }
   RewardItemEmitter* MyEmitter() const { return myEmitter; }
   void SetMyEmitter(RewardItemEmitter* emitter);
 
@@ -51,4 +49,4 @@ class RewardItem final : public engine::Component {
   bool isGranting = false;
 };
 
-}  // namespace game::Rewards
+}  // namespace game::Main::Scripts::RewardItem

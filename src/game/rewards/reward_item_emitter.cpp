@@ -3,7 +3,7 @@
 #include "game/rewards/reward_item.h"
 #include "game/rewards/reward_item_manager.h"
 
-namespace game::Rewards {
+namespace game::Main::Scripts::RewardItem {
 
 void RewardItemEmitter::Describe(engine::Fields& fields) {
   fields.Required("item", item);
@@ -23,4 +23,4 @@ void RewardItemEmitter::Update() {
   timer = 0;
 }
 
-}  // namespace game::Rewards
+}  // namespace game::Main::Scripts::RewardItem

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "game/foundation/prelude.h"
+#include "game/rewards/rewards_fwd.h"
 
-namespace game::Rewards {
-
-class RewardItem;
+namespace game::Main::Scripts::RewardItem {
 
 /// Asks for its gift to be placed every `interval` seconds of game time. It counts only while it is enabled.
 class RewardItemEmitter final : public engine::Component {
@@ -22,4 +21,4 @@ class RewardItemEmitter final : public engine::Component {
   float timer = 0;
 };
 
-}  // namespace game::Rewards
+}  // namespace game::Main::Scripts::RewardItem

@@ -9,7 +9,7 @@
 #include "game/rewards/reward_item.h"
 #include "game/unlocks/unlock_area.h"
 
-namespace game::Rewards {
+namespace game::Main::Scripts::RewardItem {
 namespace {
 
 /// A gift appears farther than this from the player ant and from the other gifts.
@@ -61,4 +61,4 @@ bool RewardItemManager::IsNearAnotherItem(Vec3 point, const RewardItem& item) co
   });
 }
 
-}  // namespace game::Rewards
+}  // namespace game::Main::Scripts::RewardItem

@@ -3,14 +3,13 @@
 #include <vector>
 
 #include "game/foundation/prelude.h"
+#include "game/rewards/rewards_fwd.h"
 
 namespace game {
 class UnlockArea;
 }
 
-namespace game::Rewards {
-
-class RewardItem;
+namespace game::Main::Scripts::RewardItem {
 
 /// Places gifts on the dig points of completed areas.
 class RewardItemManager final : public engine::Component, public engine::SceneSingleton<RewardItemManager> {
@@ -39,4 +38,4 @@ class RewardItemManager final : public engine::Component, public engine::SceneSi
   std::vector<Handle<UnlockArea>> _unlockAreas;
 };
 
-}  // namespace game::Rewards
+}  // namespace game::Main::Scripts::RewardItem

@@ -5,6 +5,7 @@
 
 #include "game/design/worker_type.h"
 #include "game/foundation/prelude.h"
+#include "game/rewards/rewards_fwd.h"
 
 namespace game {
 
@@ -20,9 +21,6 @@ class UnlockArea;
 class WorkSpace;
 namespace Gem {
 class GemRock;
-}
-namespace Rewards {
-class RewardItemEmitter;
 }
 
 /// Walks a new player through the colony once. The phase is all that is saved. Entering a phase sets the gates that

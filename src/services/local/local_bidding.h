@@ -17,8 +17,6 @@ class LocalBidding final : public Bidding {
   void SetTestMode(bool flag) override;
   void Request(const BidRequest& request) override;
 
-  bool IsTestMode() const { return isTestMode; }
-
   Conduct answering;
 
  private:

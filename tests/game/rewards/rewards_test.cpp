@@ -14,7 +14,7 @@
 #include "services/local/local_screen.h"
 #include "support/colony_test.h"
 
-namespace game::Rewards {
+namespace game::Main::Scripts::RewardItem {
 namespace {
 
 using services::LocalScreen;
@@ -201,4 +201,4 @@ TEST_F(Gifts, ATicketStandsInForTheAdvert) {
 }
 
 }  // namespace
-}  // namespace game::Rewards
+}  // namespace game::Main::Scripts::RewardItem

@@ -6,6 +6,7 @@
 #include "engine/nav/nav_path.h"
 #include "engine/scene/scene_object.h"
 #include "game/design/worker_type.h"
+#include "game/rewards/rewards_fwd.h"
 
 namespace game {
 class AIAntPack;
@@ -19,10 +20,6 @@ class Worker;
 namespace Gem {
 class GemRock;
 }
-namespace Rewards {
-class RewardDialog;
-class RewardItem;
-}  // namespace Rewards
 }  // namespace game
 
 namespace playtest {
