@@ -1,7 +1,6 @@
 #include "playtest/players/chores.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "game/colony/ants/ai_ant_pack.h"
 #include "game/colony/ants/ants_manager.h"

@@ -42,7 +42,7 @@ class Chores {
   Trip Nearest(const std::vector<Place>& places) const;
 
   Place SlotForEgg() const;
-  /// The feeding zones of the fallen ants that no feeder is going to reach soon.
+  /// The feeding zones of the fallen ants; none while the feeders cope with them.
   std::vector<Place> FallenAnts() const;
   int CountAnts(game::WorkerType kind) const;
 

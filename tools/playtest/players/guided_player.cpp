@@ -1,5 +1,7 @@
 #include "playtest/players/guided_player.h"
 
+#include <utility>
+
 #include "engine/ui/button.h"
 #include "engine/ui/pointers.h"
 #include "engine/ui/ui_rect.h"
