@@ -157,10 +157,15 @@ Task TutorialManager::FoodBoxStep() {
   StopPointingAt(EnemyDistributor());
   PointAt(FoodPutPoint(), kStepPriority);
 
+  const auto isEmptied = [&] {
+    // The battle step's watcher lasts until the box is empty, and takes this arrow away whenever it is not full.
+    PointAt(FoodPutPoint(), kStepPriority);
+    return !box.FindAnyItem();
+  };
   const auto sandIsAllThatIsLeft = [&] {
     return box.FindItem(ItemType::Sand) && !box.FindItem(ItemType::Food) ? &Door() : nullptr;
   };
-  co_await WaitMindingTheLoad([&] { return !box.FindAnyItem(); }, sandIsAllThatIsLeft);
+  co_await WaitMindingTheLoad(isEmptied, sandIsAllThatIsLeft);
   StopPointingAt(FoodPutPoint());
   NextTutorial = Phase8Queen;
 }

@@ -111,6 +111,19 @@ TEST_F(Tutorial, FoodThatLeavesNoRoomForTheEggIsSentToTheStore) {
   EXPECT_TRUE(PointsAt(*AntsManager::Main()->GetFoodBoxPoint(false)));
 }
 
+TEST_F(Tutorial, TheStoreKeepsItsArrowWhenTheBoxWasNeverEmptySinceBeforeTheFight) {
+  prefs.SetString(kPlayerBoxKey, "011");
+  StartIn(6, {"Nest/FirstRoom", "Nest/FoodRoom"});
+  Wait(10);
+  EnemyManager::Main()->GetTutorialEnemy().TakeDamage(1'000'000);
+  Visit(EnemyManager::Main()->GetTutorialEnemy().ButcherArea());
+  ASSERT_TRUE(WaitUntil([&] { return Phase() == 7; }, 20));
+
+  Visit(*MapManager::Main()->GetDoorPoint());
+  Wait(4);
+  EXPECT_TRUE(PointsAt(*AntsManager::Main()->GetFoodBoxPoint(false)));
+}
+
 TEST_F(Tutorial, ARestartJustAfterTheFirstWaveBeganStartsNoSecond) {
   StartIn(16);
   ASSERT_TRUE(WaitUntil([&] { return prefs.GetInt("CurrentWaveLevel") == 1; }, 40));
