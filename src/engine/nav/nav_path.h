@@ -19,4 +19,10 @@ inline float PathLength(const NavPath& path) {
   return length;
 }
 
+/// False for a path that an obstacle stopped short of `target`.
+inline bool Reaches(const NavPath& path, Vec3 target) {
+  constexpr float kTolerance = 0.5F;
+  return !path.corners.empty() && glm::distance(Flat(path.corners.back()), Flat(target)) <= kTolerance;
+}
+
 }  // namespace engine

@@ -18,8 +18,6 @@ constexpr float kMarkerHeight = 0.75F;
 constexpr float kMarkerBrightness = 0.25F;
 /// A rock farther away than this counts as out of reach.
 constexpr float kFarthest = 100;
-/// A path that ends farther than this from its target was stopped by an obstacle.
-constexpr float kArrivalTolerance = 0.5F;
 constexpr Color kBlack{0, 0, 0, 1};
 
 int CellIndex(float offset, int count) {
@@ -87,9 +85,7 @@ void NavInit::Paint(engine::ModelView& cube, const GemInfo& nearest) const {
 
 float NavInit::NavMoveDistanceForTarget(Vec3 target) const {
   const std::optional<engine::NavPath> path = nav->CalculatePath(target);
-  const bool arrives = path && !path->corners.empty() &&
-                       glm::distance(engine::Flat(path->corners.back()), engine::Flat(target)) <= kArrivalTolerance;
-  return arrives ? GetPathLength(*path) : std::numeric_limits<float>::max();
+  return path && engine::Reaches(*path, target) ? GetPathLength(*path) : std::numeric_limits<float>::max();
 }
 
 float NavInit::GetPathLength(const engine::NavPath& path) { return engine::PathLength(path); }

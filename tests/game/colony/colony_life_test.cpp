@@ -200,6 +200,16 @@ TEST_F(ColonyLife, AFeederKeepsTheNearestHungryAntItClaimedUntilThatIsRevived) {
   EXPECT_EQ(Colony().GetHungryAnt(second), FeedingZoneOf(kDigger));
 }
 
+TEST_F(ColonyLife, AHungryAntThatNoWalkReachesRanksLast) {
+  SaveAnt(kFeeder);
+  LoadColony();
+  // In the soil just beside the feeder, which gets to the wall in a few steps.
+  FeedingZoneOf(kDigger)->Object().SetPosition({-7, 0, -5.6F});
+  Colony().AddHungry(AntOf(kDigger));
+  Colony().AddHungry(AntOf(kFighter));
+  EXPECT_EQ(Colony().GetHungryAnt(AntOf(kFeeder)), FeedingZoneOf(kFighter));
+}
+
 TEST_F(ColonyLife, RequestsAreServedOnceAFrameAndRepeatedOnceAfterThreeSeconds) {
   LoadColony();
   int passes = 0;

@@ -138,7 +138,7 @@ void Ant::SetNavPriority(int priority) { nav->SetAvoidancePriority(priority); }
 
 float Ant::NavMoveDistanceForTarget(Vec3 targetPosition) const {
   const auto path = nav->CalculatePath(targetPosition);
-  return path ? GetPathLength(*path) : std::numeric_limits<float>::max();
+  return path && engine::Reaches(*path, targetPosition) ? GetPathLength(*path) : std::numeric_limits<float>::max();
 }
 
 float Ant::GetPathLength(const engine::NavPath& path) { return engine::PathLength(path); }

@@ -65,7 +65,7 @@ class Ant : public engine::Component {
   void WarpTo(engine::Vec3 position);
   void SetNavPriority(int priority);
 
-  /// The length of the walk to `targetPosition`, or the largest float when there is none.
+  /// The length of the walk to `targetPosition`, or the largest float when no walk gets there.
   float NavMoveDistanceForTarget(engine::Vec3 targetPosition) const;
   static float GetPathLength(const engine::NavPath& path);
 
