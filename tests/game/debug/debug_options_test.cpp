@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "engine/camera/camera.h"
+#include "engine/core/random.h"
 #include "game/ads/interstitial_timer.h"
 #include "game/colony/ants/queen.h"
 #include "game/colony/hit_point.h"
@@ -16,6 +17,7 @@
 #include "game/unlocks/unlock_area.h"
 #include "game/upgrades/level_menu.h"
 #include "game/upgrades/level_menu_entry_service.h"
+#include "services/local/local_screen.h"
 #include "support/colony_test.h"
 
 namespace game {
@@ -177,6 +179,20 @@ TEST_F(DebugTools, StageSelectionEndsACutAway) {
   ExpectThePlayerCanSteer();
 }
 
+TEST_F(DebugTools, AnAdvertThatIsUpDuringAStageSelectionStillCloses) {
+  using services::LocalScreen;
+  Boot();
+  Select(0);
+  for (int advert = 0; advert < 2; ++advert) {
+    ASSERT_TRUE(WaitUntil([] { return LocalScreen::Frontmost() != nullptr; }, 130));
+    Select(2);
+    ExpectWaveOnTime(1);
+    ASSERT_NE(LocalScreen::Frontmost(), nullptr);
+    Tap(LocalScreen::Frontmost()->ClosePixel());
+    EXPECT_EQ(LocalScreen::Frontmost(), nullptr);
+  }
+}
+
 TEST_F(DebugTools, AutoUnlockOpensTheWholeNestAndFillsEverySlot) {
   BootPastTheTutorial();
   ASSERT_GE(SealedAreas(), 36);
@@ -256,6 +272,40 @@ TEST_F(DebugTools, TheCheatsKeepToTheirBounds) {
   EXPECT_EQ(ant.MyBox().Capacity(), 100);
   EXPECT_EQ(ant.HPGauge().HP().DefaultValue(), 999999);
   EXPECT_EQ(ant.HPValue(), hitPoints);
+}
+
+/// Does what a finger on the panel might.
+struct UseAtRandom {
+  void operator()(const Option::Button& button) const { button.press(); }
+
+  void operator()(const Option::Flag& flag) const {
+    if (flag.write) flag.write(!flag.read());
+  }
+
+  template <class T>
+  void operator()(const Option::Value<T>& number) const {
+    const auto [low, high] = number.range.value_or(typename Option::Value<T>::Range{0, 1000});
+    if (number.write) number.write(static_cast<T>(dice.Range(low, high)));
+  }
+
+  engine::Random& dice;
+};
+
+TEST_F(DebugTools, OptionsUsedAtRandomLeaveAGameThatGoesOn) {
+  engine::Random dice(seed);
+  Boot();
+  const std::vector<Option> options = Shared<DebugOptions>().Options();
+  const auto anywhere = [&] { return Vec2{dice.Range(0.0F, 540.0F), dice.Range(0.0F, 960.0F)}; };
+  for (int use = 0; use < 120; ++use) {
+    std::visit(UseAtRandom{dice}, options.at(dice.Below(static_cast<int>(options.size()))).control);
+    Press(anywhere());
+    DragTo(anywhere());
+    Step(dice.Below(20));
+    Release();
+  }
+  DebugOptions::SetTimeScaleDebug(1);
+  Select(3);
+  ExpectWaveOnTime(2);
 }
 
 /// Writes a value other than the one that is read, and expects it not to hold.
