@@ -3,7 +3,10 @@
 #ifdef __SANITIZE_ADDRESS__
 
 /// Keeps libraries loaded. Once the graphics driver is unloaded, the leak check cannot see the globals that hold its
-/// memory, and reports that memory as lost. This way no leak has to be suppressed.
+/// memory, and reports that memory as lost.
 extern "C" int dlclose(void* /*library*/) { return 0; }
+
+/// The D-Bus library loses one buffer of its own when SDL starts its video and finds no session bus.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 
 #endif
