@@ -25,7 +25,7 @@ class ColonyTest : public GameTest {
 - {template: cameras/follow, set: {target: /Player/Ant}}
 - {template: ground}
 - {template: colony/colony}
-- {template: colony/player}
+- {template: colony/player, set: {hitPoints: 100, attack: 10}}
 - {name: Shaft, Hollow: {points: [[0, 0.1], [0, -4]], radius: 0.45}}
 - {name: Hall, position: [0, 0, -7], Hollow: {size: [10, 8], squareness: 0.8}}
 )";

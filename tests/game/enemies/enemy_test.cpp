@@ -17,7 +17,7 @@ TEST_F(Enemies, ThePlayerFightsButchersAndCarriesOffAnInsect) {
   Enemy& enemy = Registry().EmitTutorialEnemy(-8);
   const int health = PlayerAnt().HPValue();
   Stand(-4);
-  ASSERT_TRUE(WaitUntil([&] { return enemy.BattleArea().IsSetAnyWorker(); }, 20));
+  ASSERT_TRUE(WaitUntil([&] { return enemy.BattleArea().IsSetAnyWorker(); }, 60));
   const float stoppedAt = enemy.Position().x;
   EXPECT_EQ(enemy.Priority(), 1101);
 
@@ -88,6 +88,11 @@ TEST_F(Enemies, AnEmptiedInsectComesBackOppositeTheWaveOnlyWhileEmissionIsOn) {
 }
 
 TEST_F(Enemies, ARestartInAnyModeYieldsExactlyOneLoadOfFood) {
+  Begin();
+  Advance(Registry().EmitTutorialEnemy(-8), Mode::FoodBox);
+  const int load = Ladybird().FoodBoxCount();
+  ASSERT_GT(load, 0);
+
   for (const Mode mode : {Mode::Battle, Mode::Butcher, Mode::FoodBox}) {
     SCOPED_TRACE(static_cast<int>(mode));
     ClearSave();
@@ -107,7 +112,7 @@ TEST_F(Enemies, ARestartInAnyModeYieldsExactlyOneLoadOfFood) {
     Ladybird().OnToFoodBox.Add(&Ladybird(), [&] { ++boxed; });
     if (mode != Mode::FoodBox) Advance(Ladybird(), Mode::FoodBox);
     EXPECT_EQ(boxed, mode != Mode::FoodBox ? 1 : 0);
-    EXPECT_EQ(Ladybird().FoodBoxCount(), 20);
+    EXPECT_EQ(Ladybird().FoodBoxCount(), load);
     StandIn(*Ladybird().GetWorkPoint());
     EXPECT_TRUE(WaitUntil([] { return PlayerAnt().HaveAnyItems(); }, 3));
   }

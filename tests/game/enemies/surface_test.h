@@ -15,8 +15,8 @@
 
 namespace game {
 
-/// The small nest with the shipped insects and wave banners. The wave table has three quick rows: one
-/// ladybird, then two and a grasshopper, then a boss.
+/// The small nest with the shipped insects and wave banners, and a third constant insect of its own. The wave table
+/// has three quick rows: one ladybird, then two and a grasshopper, then a boss.
 class SurfaceTest : public test::ColonyTest {
  protected:
   using Mode = Enemy::Mode;
@@ -25,7 +25,13 @@ class SurfaceTest : public test::ColonyTest {
 
   /// `more` adds roots to the scene.
   void Begin(const std::string& more = "") {
-    LoadNest("- {template: enemies/enemies}\n- {template: enemies/wave_hud}\n" + more);
+    LoadNest(R"(
+- template: enemies/enemies
+  EnemyManager: {constEnemies: [Ladybird, Grasshopper, Third]}
+  WaveManager: {waveFoodBorder: 5}
+  children: [{name: Third, template: enemies/insect, set: {model: beetle, hitPoints: 140, damage: 4, food: 10}}]
+- {template: enemies/wave_hud}
+)" + more);
     Step(15);
   }
 
