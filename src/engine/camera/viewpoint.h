@@ -11,7 +11,7 @@ namespace engine {
 /// below it, a wide one more to its sides. Pixels and viewport points have their origin at the bottom left.
 struct Viewpoint {
   static constexpr float kStandardHeight = 40;
-  static constexpr float kLift = 0.35F;
+  static constexpr float kLift = 0.45F;
   static inline const Vec2 kStandardView{7.5F, 7.5F * 16 / 9};
   static inline const Vec3 kLookDirection{0, -1, 0};
 

@@ -99,6 +99,7 @@ void ModelFile::Describe(Fields& fields) {
   fields.Optional("base", baseName);
   fields.Optional("layer", layer);
   fields.Optional("shadow", shadow);
+  fields.Optional("upright", whole.upright);
 
   std::vector<std::pair<std::string, Color>> named;
   fields.Optional("colors", named);

@@ -16,6 +16,7 @@ void ModelView::Describe(Fields& fields) {
 
   fields.Optional("offset", offset);
   fields.Optional("scale", scale);
+  fields.Optional("ahead", ahead);
   fields.Optional("overSoil", overSoil);
 
   Color tint;

@@ -40,6 +40,9 @@ class ModelView final : public Component, public Animatable {
   /// None when no animator is above it.
   const Animator* PosedBy() const { return animator; }
 
+  /// How much nearer to the viewer it counts in the order of drawing.
+  float Ahead() const { return ahead; }
+
   /// Whether it shows even where it stands in a covered hollow.
   bool IsOverSoil() const { return overSoil; }
 
@@ -51,6 +54,7 @@ class ModelView final : public Component, public Animatable {
   engine::Material material;
   Vec3 offset{0};
   Vec3 scale{1};
+  float ahead = 0;
   bool overSoil = false;
   Handle<Animator> animator;
 };

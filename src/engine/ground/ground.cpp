@@ -44,6 +44,8 @@ void Ground::Describe(Fields& fields) {
   look.entrance = entrance.Get();
   DescribeModels(fields, "flowers", look.flowers);
   DescribeModels(fields, "relics", look.relics);
+  DescribeModels(fields, "growths", look.growths);
+  DescribeModels(fields, "hangings", look.hangings);
 }
 
 void Ground::Wake() {

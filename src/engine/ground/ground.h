@@ -31,11 +31,13 @@ class Ground final : public Component {
     Color hills;
     Color turf;
     Color floor;
-    std::vector<Color> grass;           ///< One for each row of blades, from the farthest.
-    std::vector<Stratum> strata;        ///< From the top down; never empty.
-    const Model* entrance = nullptr;    ///< Stands at the origin, behind the turf.
-    std::vector<const Model*> flowers;  ///< Scattered in the grass.
-    std::vector<const Model*> relics;   ///< Scattered in the soil.
+    std::vector<Color> grass;            ///< One for each row of blades, from the farthest.
+    std::vector<Stratum> strata;         ///< From the top down; never empty.
+    const Model* entrance = nullptr;     ///< Stands at the origin, behind the turf.
+    std::vector<const Model*> flowers;   ///< Scattered in the grass.
+    std::vector<const Model*> relics;    ///< Scattered in the soil.
+    std::vector<const Model*> growths;   ///< Stand on the lower walls of the nest.
+    std::vector<const Model*> hangings;  ///< Hang from its upper walls.
   };
 
   struct Cavity {

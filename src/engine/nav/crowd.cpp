@@ -8,12 +8,17 @@ namespace {
 
 /// Models push each other while they are closer than this.
 constexpr float kSpacing = 0.6F;
-constexpr float kLongestOffset = 0.6F;
+constexpr float kLongestWalkingOffset = 0.7F;
+constexpr float kLongestStandingOffset = 0.85F;
+/// On the surface a crowd has only one row, which may be longer the farther it is from the entrance at x = 0.
+constexpr float kLongestSurfaceOffset = 1.6F;
+constexpr float kSurfaceOffsetPerUnit = 0.6F;
 /// The share of its offset that a model would give up if nobody pushed it.
-constexpr float kStandingPull = 0.25F;
-constexpr float kWalkingPull = 0.6F;
+constexpr float kLonePull = 0.5F;
+constexpr float kCrowdedPull = 0.14F;
+constexpr float kSurfacePull = 0.05F;
 constexpr float kEasingRate = 12;
-constexpr float kTopSpeed = 1.5F;
+constexpr float kTopSpeed = 2;
 constexpr float kTurningBackCost = 0.4F;
 constexpr float kRecoveryRate = 2;
 constexpr float kLeastAgility = 0.01F;
@@ -24,6 +29,13 @@ constexpr float kGoldenAngle = 2.39996F;
 constexpr float kNegligible = 0.0005F;
 
 bool IsWalking(const CrowdMember& member) { return member.velocity != Vec2(); }
+
+bool IsOnSurface(const CrowdMember& member) { return member.body.position.y > 0; }
+
+float LongestOffset(const CrowdMember& member) {
+  if (!IsOnSurface(member)) return IsWalking(member) ? kLongestWalkingOffset : kLongestStandingOffset;
+  return glm::clamp(std::abs(member.body.position.x) * kSurfaceOffsetPerUnit, kSpacing, kLongestSurfaceOffset);
+}
 
 /// A slight lean of each member's own, so that two on the very same spot have a way to part.
 Vec2 Lean(std::size_t index) {
@@ -37,9 +49,12 @@ float ShareOfTheWay(const CrowdMember& member, const CrowdMember& other) {
   return member.priority > other.priority ? 1 : 0;
 }
 
-/// The way to give, for a member that is `apart` from another. A walker never lags or hurries.
-Vec2 Away(const CrowdMember& member, Vec2 apart) {
-  if (!IsWalking(member)) return apart / std::max(glm::length(apart), kNegligible);
+/// The way to give, for a member that is `apart` from `other`. A walker lags or hurries only among those who go its
+/// way.
+Vec2 Away(const CrowdMember& member, const CrowdMember& other, Vec2 apart) {
+  if (!IsWalking(member) || glm::dot(member.velocity, other.velocity) > 0) {
+    return apart / std::max(glm::length(apart), kNegligible);
+  }
   const Vec2 side = Flat(Direction({member.velocity.y, 0, -member.velocity.x}));
   return side * glm::clamp(glm::dot(apart, side) / kUndecided, -1.0F, 1.0F);
 }
@@ -62,7 +77,7 @@ void Ease(std::span<CrowdMember* const> crowd, std::size_t index, NavMesh& mesh,
     if (glm::dot(apart, apart) >= kSpacing * kSpacing || other == index) continue;
     const float share = ShareOfTheWay(member, *crowd[other]);
     if (share == 0) continue;
-    push += Away(member, apart + Lean(index) - Lean(other)) * (kSpacing - glm::length(apart)) * share;
+    push += Away(member, *crowd[other], apart + Lean(index) - Lean(other)) * (kSpacing - glm::length(apart)) * share;
     pushers += share;
   }
   if (pushers == 0 && glm::length(member.offset) < kNegligible) {
@@ -71,9 +86,9 @@ void Ease(std::span<CrowdMember* const> crowd, std::size_t index, NavMesh& mesh,
     return;
   }
 
-  const float pull = IsWalking(member) ? kWalkingPull : kStandingPull;
-  Vec2 wanted = ClampLength(member.offset * (1 - pull) + push, kLongestOffset);
-  if (member.body.position.y > 0) wanted.y = 0;
+  const float pull = pushers == 0 ? kLonePull : IsOnSurface(member) ? kSurfacePull : kCrowdedPull;
+  Vec2 wanted = ClampLength(member.offset * (1 - pull) + push, LongestOffset(member));
+  if (IsOnSurface(member)) wanted.y = 0;
   wanted = mesh.Slide(member.body, member.body.position + wanted).end - member.body.position;
   // The more neighbours push, the smaller a step has to be not to overshoot and tremble.
   const float blend = std::min(kEasingRate * seconds, 1 / (1 + pushers));

@@ -22,7 +22,7 @@ struct CrowdMember {
 };
 
 /// Eases the offsets so that models do not hide one another, and keep to the mesh. Those who stand spread out, those
-/// who walk step aside, and above the ground line nobody is lifted or sunk.
+/// who walk step aside or string out, and above the ground line nobody is lifted or sunk.
 void FanOut(std::span<CrowdMember* const> crowd, NavMesh& mesh, float seconds);
 
 }  // namespace engine

@@ -135,6 +135,16 @@ bool NestMap::IsSolid(Vec2 center, float radius) const {
   return isSolid;
 }
 
+float NestMap::Gap(Vec2 point) const {
+  const Vec2 place = point * kTexelsPerUnit - 0.5F;
+  const auto at = [&](int dx, int dy) -> float {
+    return texels[whole.IndexOf(glm::clamp(Cell(glm::floor(place)) + Cell(dx, dy), whole.min, whole.end - 1))].any;
+  };
+  const Vec2 t = glm::fract(place);
+  const float value = glm::mix(glm::mix(at(0, 0), at(1, 0), t.x), glm::mix(at(0, 1), at(1, 1), t.x), t.y);
+  return glm::mix(kRange.x, kRange.y, value / UINT8_MAX);
+}
+
 engine::Rect NestMap::Area() const {
   return engine::Rect::Between(Vec2(whole.min) / kTexelsPerUnit, Vec2(whole.end) / kTexelsPerUnit);
 }

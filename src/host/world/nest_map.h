@@ -29,6 +29,9 @@ class NestMap {
   /// Whether a disc lies wholly in the soil, clear of every hollow whether open or covered.
   bool IsSolid(engine::Vec2 center, float radius) const;
 
+  /// How far a point lies outside the nearest hollow, open or covered; negative inside, and no farther than `kRange`.
+  float Gap(engine::Vec2 point) const;
+
   const gl::Texture& Texture() const { return texture; }
   /// The piece of the picture plane that the texture covers. Beyond it is solid soil.
   engine::Rect Area() const;

@@ -1,5 +1,6 @@
 #include "host/world/scenery.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -50,10 +51,12 @@ void ThroughTheSoil(Dice& dice, float square, Visitor visit) {
   }
 }
 
+engine::Mat4 Placement(Vec2 place, float degrees, float scale) {
+  return engine::Compose({place.x, 0, place.y}, engine::AngleAxis(degrees, engine::kUp), engine::Vec3(scale));
+}
+
 void PaintModel(const Model& model, Vec2 place, float degrees, float scale, StampList& stamps) {
-  const engine::Mat4 matrix =
-      engine::Compose({place.x, 0, place.y}, engine::AngleAxis(degrees, engine::kUp), engine::Vec3(scale));
-  ModelPainter().Paint({.model = &model, .matrix = matrix}, stamps);
+  ModelPainter().Paint({.model = &model, .matrix = Placement(place, degrees, scale)}, stamps);
 }
 
 void SowGrass(const std::vector<Color>& rows, std::vector<Scenery::Blade>& blades) {
@@ -130,6 +133,31 @@ void BuryRelics(const std::vector<const Model*>& kinds, const NestMap& nest, Sta
   });
 }
 
+void TrimWalls(const engine::Ground::Look& look, const NestMap& nest, std::vector<Scenery::Trimming>& trimmings) {
+  constexpr float kReach = 0.24F;
+  constexpr float kProbe = 0.05F;
+  constexpr float kLeastApart = 0.7F;
+  Dice dice(6);
+  ThroughTheSoil(dice, 0.45F, [&](Vec2 place) {
+    const float gap = nest.Gap(place);
+    if (std::abs(gap) > kReach || place.y > -0.8F) return;
+    const auto slope = [&](Vec2 step) { return (nest.Gap(place + step) - nest.Gap(place - step)) / (2 * kProbe); };
+    const Vec2 outward{slope({kProbe, 0}), slope({0, kProbe})};
+    const auto& kinds = outward.y < 0 ? look.growths : look.hangings;
+    // Nothing holds on to a steep wall.
+    if (std::abs(outward.y) < 0.75F || kinds.empty()) return;
+
+    const Vec2 foot = place - glm::normalize(outward) * gap;
+    const auto isNear = [foot](const Scenery::Trimming& other) {
+      return glm::distance(engine::Flat(engine::Vec3(other.matrix[3])), foot) < kLeastApart;
+    };
+    if (std::any_of(trimmings.begin(), trimmings.end(), isNear)) return;
+    const auto kind = static_cast<std::size_t>(dice.Between(0, static_cast<float>(kinds.size())));
+    const float lean = glm::degrees(std::atan(outward.x / outward.y));
+    trimmings.push_back({kinds[kind % kinds.size()], Placement(foot, lean, dice.Between(1, 1.45F))});
+  });
+}
+
 }  // namespace
 
 Scenery::Scenery(const engine::Ground::Look& look, const NestMap& nest) {
@@ -139,6 +167,7 @@ Scenery::Scenery(const engine::Ground::Look& look, const NestMap& nest) {
   ScatterPebbles(nest, buried);
   GrowRoots(nest, buried);
   BuryRelics(look.relics, nest, buried);
+  TrimWalls(look, nest, trimmings);
 }
 
 void PaintClouds(const View& view, double seconds, StampList& stamps) {

@@ -17,6 +17,12 @@ struct Scenery {
     engine::Vec4 color;
   };
 
+  /// Something small on a wall of the nest. It shows once its hollow is open.
+  struct Trimming {
+    const engine::Model* model = nullptr;
+    engine::Mat4 matrix;
+  };
+
   /// How far it stretches to either side of the shaft, and down.
   static constexpr float kHalfWidth = 64;
   static constexpr float kDepth = 48;
@@ -26,6 +32,7 @@ struct Scenery {
   std::vector<Blade> grass;  ///< The farthest row first.
   StampList standing;        ///< The flowers and the entrance, between the grass and the turf.
   StampList buried;          ///< Pebbles, roots and relics, all clear of the nest.
+  std::vector<Trimming> trimmings;
 };
 
 /// The clouds in view, which drift with time and lag behind the ground when the view moves.

@@ -61,25 +61,32 @@ void WorldPass::DrawGround(const engine::Ground& ground, const View& view, gl::D
 
 void WorldPass::GatherFigures(const engine::Ground* ground, const View& view) {
   figures.clear();
+  if (ground != nullptr) {
+    for (const auto& [model, matrix] : groundPicture.Scattered().trimmings) {
+      AddFigure({.model = model, .matrix = matrix}, 0, ground, view);
+    }
+  }
   for (const engine::ModelView* shown : All<engine::ModelView>()) {
-    engine::Mat4 matrix = shown->Matrix();
-    const Vec3 position(matrix[3]);
-    const Vec3 drawnAt = engine::Viewpoint::DrawnAt(position);
-    const float scale = std::max({glm::length(matrix[0]), glm::length(matrix[1]), glm::length(matrix[2])});
-    if (!view.Sees(engine::Flat(drawnAt), shown->Model().reach * scale * kAnimatedReach)) continue;
-
-    const float exposure = ground != nullptr && !shown->IsOverSoil() ? ground->Exposure(engine::Flat(position)) : 1;
-    if (exposure <= kAppearFrom) continue;
-    matrix *= glm::smoothstep(kAppearFrom, 1.0F, exposure);
-    matrix[3] = engine::Vec4(drawnAt, 1);
-
-    figures.push_back({{&shown->Model(), matrix, shown->PosedBy(), shown->Slots(), shown->Tint()},
-                       static_cast<int>(std::lround(position.y / kHeightStep)),
-                       figures.size()});
+    AddFigure({&shown->Model(), shown->Matrix(), shown->PosedBy(), shown->Slots(), shown->Tint()}, shown->Ahead(),
+              shown->IsOverSoil() ? nullptr : ground, view);
   }
   std::sort(figures.begin(), figures.end(), [](const Placed& a, const Placed& b) {
     return std::tie(a.height, a.arrival) < std::tie(b.height, b.arrival);
   });
+}
+
+void WorldPass::AddFigure(Figure figure, float ahead, const engine::Ground* cover, const View& view) {
+  engine::Mat4& matrix = figure.matrix;
+  const Vec3 position(matrix[3]);
+  const Vec3 drawnAt = engine::Viewpoint::DrawnAt(position);
+  const float scale = std::max({glm::length(matrix[0]), glm::length(matrix[1]), glm::length(matrix[2])});
+  if (!view.Sees(engine::Flat(drawnAt), figure.model->reach * scale * kAnimatedReach)) return;
+
+  const float exposure = cover != nullptr ? cover->Exposure(engine::Flat(position)) : 1;
+  if (exposure <= kAppearFrom) return;
+  matrix *= glm::smoothstep(kAppearFrom, 1.0F, exposure);
+  matrix[3] = engine::Vec4(drawnAt, 1);
+  figures.push_back({figure, static_cast<int>(std::lround((position.y + ahead) / kHeightStep)), figures.size()});
 }
 
 void WorldPass::PaintLayer(Model::Layer layer) {

@@ -31,6 +31,8 @@ class WorldPass {
 
   void DrawGround(const engine::Ground& ground, const View& view, gl::DrawCount& count);
   void GatherFigures(const engine::Ground* ground, const View& view);
+  /// Leaves out what is out of view, or under the soil of `cover` if there is one.
+  void AddFigure(Figure figure, float ahead, const engine::Ground* cover, const View& view);
   void PaintLayer(engine::Model::Layer layer);
   void PaintParticles(const View& view);
   void DrawStamps(const View& view, gl::DrawCount& count);

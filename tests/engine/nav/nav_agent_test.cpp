@@ -241,7 +241,7 @@ TEST_F(NavAgentTest, ModelsOnOneSpotFanOutSmoothlyAndComeToRest) {
     float leastGap;
   };
   for (const Case& one : {Case{"room", kHall, 0.3F}, Case{"tunnel", {-8, 0, -5}, 0.2F},
-                          Case{"corner", {0.3F, 0, -2.5F}, 0.1F}, Case{"surface", {9, 0, 0.1F}, 0.02F}}) {
+                          Case{"corner", {0.3F, 0, -2.5F}, 0.1F}, Case{"surface", {9, 0, 0.1F}, 0.1F}}) {
     for (const float rate : {20.0F, 144.0F}) {
       SCOPED_TRACE(fmt::format("{} at {}", one.name, rate));
       frameSeconds = 1 / rate;

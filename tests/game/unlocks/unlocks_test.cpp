@@ -291,7 +291,7 @@ TEST_F(Unlocks, TheGridOrdersRocksByWalkAndBookingsFollowIt) {
   auto& grid = Get<NavInit>("Setup/GemGrid");
   ASSERT_EQ(grid.BlockStates().size(), 5U);
   ASSERT_EQ(grid.BlockStates()[0].row.size(), 12U);
-  const auto tint = [](const char* room) { return Rock(room).Object().Get<engine::ModelView>()->Tint(); };
+  const auto tint = [](const char* room) { return Rock(room).Object().Find("Look")->Get<engine::ModelView>()->Tint(); };
   const Vec3 top{0, 0, -2};
   EXPECT_TRUE(grid.BlockAt(top)->neaGems.empty());
 

@@ -66,11 +66,11 @@ TEST_F(WorldPicture, ACoveredRoomOpensFromItsTunnelAndShowsWhatStandsInIt) {
 TEST_F(WorldPicture, WhatIsHigherIsLiftedAndInFrontAndWhatIsLowerStandsOnTheLine) {
   LoadWorld(R"(
 - {name: Carried, position: [0, 2, -3], ModelView: {model: dot, colors: {fill: "#0000FF"}}}
-- {name: Below, position: [0, 0, -2.3], ModelView: {model: dot, scale: 3}}
+- {name: Below, position: [0, 0, -2.1], ModelView: {model: dot, scale: 3}}
 - {name: Insect, position: [4, -1, 0], ModelView: {model: dot}}
 )");
-  EXPECT_EQ(ColorAt(0, -2.3F), kBlue);
-  EXPECT_EQ(ColorAt(0.2F, -2.3F), kRed);
+  EXPECT_EQ(ColorAt(0, -2.1F), kBlue);
+  EXPECT_EQ(ColorAt(0.2F, -2.1F), kRed);
   EXPECT_EQ(ColorAt(4.07F, 0), kRed);
   EXPECT_EQ(ColorAt(4, -0.07F), kRed);
 }
