@@ -11,6 +11,7 @@
 #include "game/widgets/safe_area_manager.h"
 #include "game/widgets/safe_area_ui_responder.h"
 #include "game/widgets/scroll_view_controller.h"
+#include "game/widgets/transition_switch.h"
 #include "game/widgets/ui_animation.h"
 #include "game/widgets/ui_hsv.h"
 #include "game/widgets/ui_transition.h"
@@ -28,6 +29,7 @@ void RegisterWidgets(engine::Registry& registry) {
   registry.Add<Tools::SafeArea::SafeAreaManager>("SafeAreaManager");
   registry.Add<Tools::SafeArea::SafeAreaUIResponder>("SafeAreaUIResponder");
   registry.Add<Tools::ScrollViewController>("ScrollViewController");
+  registry.Add<TransitionSwitch>("TransitionSwitch");
   registry.Add<UIAnimation>("UIAnimation");
   registry.Add<UIHSV>("UIHSV");
   registry.Add<UITransition>("UITransition");

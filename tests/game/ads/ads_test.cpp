@@ -294,7 +294,7 @@ TEST_F(Adverts, TwoSecondsOfflineBlockPlayUntilTheDialogIsClosedOnline) {
   Wait(1);
   EXPECT_TRUE(isBlocked());
   Tap(close);
-  EXPECT_FALSE(IsShown("Offline/Dialog"));
+  EXPECT_FALSE(IsShown("Offline/DialogSwitch"));
   EXPECT_TRUE(InputManager::Main()->IsActive());
 }
 

@@ -17,7 +17,7 @@ constexpr const char* kRecord = "GDPRService.GDPRStatus";
 constexpr const char* kComplete = "GDPRService.IsComplete";
 constexpr const char* kGranted = R"({"AdConsentGranted":true,"AnalyticsConsentGranted":true})";
 constexpr const char* kNoAnalytics = R"({"AdConsentGranted":true,"AnalyticsConsentGranted":false})";
-const std::string kPanel = "GDPRDialog/Canvas/Dialog/Panel/";
+const std::string kPanel = "GDPRDialog/Dialog/Panel/";
 const std::string kBanner = "GDPRDialog/Canvas/Banner";
 
 class Consent : public test::GameTest {
@@ -33,7 +33,7 @@ class Consent : public test::GameTest {
   /// The name of each prompt on screen.
   static std::string Prompt() {
     std::string shown;
-    if (Scenes().Find("GDPRDialog") == nullptr) return shown;
+    if (Scenes().Find("GDPRDialog") == nullptr || !IsShown("GDPRDialog/Canvas/DialogSwitch")) return shown;
     for (const char* name : {"Welcome", "Details", "Switches", "Confirm"}) shown += IsShown(kPanel + name) ? name : "";
     return shown;
   }

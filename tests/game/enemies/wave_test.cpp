@@ -97,7 +97,7 @@ TEST_F(Wave, TheHeaderCountsTheLivingAndTheLastDeathShowsTheBanner) {
   }
   EXPECT_EQ(posters, (std::vector<std::pair<int, bool>>{{2, false}, {1, true}, {1, true}}));
   Tap({270, 700});
-  EXPECT_FALSE(IsShown(kWanted));
+  EXPECT_FALSE(IsShown(kWanted + "Switch"));
 
   int cleared = 0;
   Waves().OnWaveClearOneShot.Add(&Waves(), [&] { ++cleared; });
@@ -113,7 +113,7 @@ TEST_F(Wave, TheHeaderCountsTheLivingAndTheLastDeathShowsTheBanner) {
   EXPECT_TRUE(IsShown(kComplete) && !IsShown(kHeader));
   EXPECT_EQ(cleared, 1);
   Wait(3.1F);
-  EXPECT_FALSE(IsShown(kComplete));
+  EXPECT_FALSE(IsShown(kComplete + "Switch"));
 }
 
 TEST_F(Wave, APosterKeepsItsSizeFromWaveToWaveOnAScreenOfAnySize) {

@@ -106,7 +106,7 @@ TEST_F(Gifts, TheDialogClosesAtTheFirstMoveAfterTheFingerLiftedOrOnWalkingOff) {
   EXPECT_TRUE(IsShown(kGemDialog));
   Press({270, 200});
   DragTo({270, 300});
-  EXPECT_FALSE(IsShown(kGemDialog));
+  EXPECT_FALSE(IsShown(kGemDialog + "Switch"));
 
   Wait(1);
   DragTo({270, 100});
@@ -134,7 +134,7 @@ TEST_F(Gifts, AWatchedAdvertPaysTheDearestUpgradeOnceAndOneClosedEarlyPaysNothin
   TapOn(kGemDialog + "/Card/Watch");
   WatchAdvert();
   EXPECT_EQ(Gems(), 1999);
-  EXPECT_FALSE(IsShown(kGemDialog));
+  EXPECT_FALSE(IsShown(kGemDialog + "Switch"));
   const auto reported = Sent("RewardGemGet");
   ASSERT_EQ(reported.size(), 1U);
   EXPECT_NE(reported[0].find("value=4"), std::string::npos) << reported[0];
@@ -182,7 +182,7 @@ TEST_F(Gifts, ATicketStandsInForTheAdvert) {
 
   TapOn(kGemDialog + "/Card/Watch");
   TapOn(kTicketPanel + "/Close");
-  EXPECT_FALSE(IsShown(kTicketPanel));
+  EXPECT_FALSE(IsShown("Rewards/TicketDialogSwitch"));
   EXPECT_EQ(Gems(), 0);
 
   TapOn(kGemDialog + "/Card/Watch");

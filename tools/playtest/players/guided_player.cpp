@@ -1,5 +1,6 @@
 #include "playtest/players/guided_player.h"
 
+#include "game/widgets/transition_switch.h"
 #include <utility>
 
 #include "engine/ui/button.h"
@@ -60,7 +61,8 @@ void GuidedPlayer::Act(Finger& finger, float seconds) {
 
 const SceneObject* GuidedPlayer::DialogControl(const Finger& finger) const {
   for (const game::Rewards::RewardDialog* offer : world.Offers()) {
-    if (takesRewards && offer->IsSwitchedOn()) return &offer->Object().GetAllBelow<engine::Button>().front()->Object();
+    if (!takesRewards || !offer->IsSwitchedOn()) continue;
+    return &offer->Object().Get<game::TransitionSwitch>()->View().GetAllBelow<engine::Button>().front()->Object();
   }
   if (!game::InputManager::Main()->IsActive()) return nullptr;
   if (!finger.IsDown() && !Pilot::FindGrip()) return FrontCloseButton();
