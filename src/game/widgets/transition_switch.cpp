@@ -10,7 +10,10 @@ bool IsPaused() { return Time().Scale() == 0; }
 
 }  // namespace
 
-void TransitionSwitch::Describe(engine::Fields& fields) { fields.Required("view", view); }
+void TransitionSwitch::Describe(engine::Fields& fields) {
+  fields.Required("view", view);
+  fields.Optional("onShow", onShow);
+}
 
 void TransitionSwitch::Import() {
   group = View().Get<engine::CanvasGroup>();
@@ -18,7 +21,10 @@ void TransitionSwitch::Import() {
   if (View().GetAbove<TransitionSwitch>() == this) Reject("the view must not lie below its switch");
 }
 
-void TransitionSwitch::SwitchedOn() { Begin(ShowAsync()); }
+void TransitionSwitch::SwitchedOn() {
+  Begin(ShowAsync());
+  onShow();
+}
 
 void TransitionSwitch::SwitchedOff() {
   if (view && !view->IsEnding()) Begin(HideAsync());

@@ -34,6 +34,8 @@ class TransitionSwitch final : public engine::Component {
   void Begin(Task task);
 
   Handle<UITransition> view;
+  /// Runs each time it is switched on, paused or not.
+  AuthoredEvent onShow;
   Handle<engine::CanvasGroup> group;
   std::optional<engine::CancelSource> underWay;
 };

@@ -1,7 +1,7 @@
 #include "playtest/players/guided_player.h"
 
-#include "game/widgets/transition_switch.h"
 #include <utility>
+#include "game/widgets/transition_switch.h"
 
 #include "engine/ui/button.h"
 #include "engine/ui/pointers.h"
