@@ -76,35 +76,52 @@ NestMap::Region NestMap::Enclose(const std::vector<Patch>& patches) {
 }
 
 void NestMap::Refresh(const engine::Ground& ground) {
+  std::vector<Patch*> starting;
+  for (std::size_t i = 0; i < patches.size(); ++i) {
+    if (patches[i].openness == 0 && ground.Cavities()[i].openness > 0) starting.push_back(&patches[i]);
+  }
+  Breach(starting);
+
   for (std::size_t i = 0; i < patches.size(); ++i) {
     Patch& patch = patches[i];
     const float openness = ground.Cavities()[i].openness;
     if (patch.openness == openness) continue;
-    if (patch.openness == 0) patch.breach = FindBreach(patch);
     patch.openness = openness;
     Compose(patch.region);
   }
 }
 
-Vec2 NestMap::FindBreach(const Patch& patch) const {
-  // The point of it that is nearest to the open nest, or else its middle.
+void NestMap::Breach(const std::vector<Patch*>& starting) const {
+  // The point of them that is nearest to the open nest, or else their deepest.
   Vec2 breach;
   float least = std::numeric_limits<float>::max();
-  patch.region.ForEach([&](Cell cell) {
-    const float distance = patch.distances[patch.region.IndexOf(cell)];
-    const float score = distance + static_cast<float>(texels[whole.IndexOf(cell)].open);
-    if (distance > 0 || score >= least) return;
-    least = score;
-    breach = PointOf(cell);
-  });
-  return breach;
+  for (const Patch* patch : starting) {
+    patch->region.ForEach([&](Cell cell) {
+      const float distance = patch->distances[patch->region.IndexOf(cell)];
+      const float score = distance + static_cast<float>(texels[whole.IndexOf(cell)].open);
+      if (distance > 0 || score >= least) return;
+      least = score;
+      breach = PointOf(cell);
+    });
+  }
+  float reach = 0;
+  for (const Patch* patch : starting) {
+    const Vec2 farthest =
+        glm::max(glm::abs(PointOf(patch->region.min) - breach), glm::abs(PointOf(patch->region.end) - breach));
+    reach = std::max(reach, glm::length(farthest));
+  }
+  for (Patch* patch : starting) {
+    patch->breach = breach;
+    patch->reach = reach;
+  }
 }
 
 void NestMap::Compose(const Region& region) {
   if (region.Size().x <= 0 || region.Size().y <= 0) return;
   std::vector<Vec2> distances(region.IndexOf({region.min.x, region.end.y}), Vec2(2 * kMargin));
   for (const Patch& patch : patches) {
-    const float opened = patch.openness * glm::length(Vec2(patch.region.Size())) / kTexelsPerUnit - kMargin;
+    // Quickly at first, so that the floor is there before its furniture.
+    const float opened = patch.openness * (2 - patch.openness) * patch.reach;
     patch.region.Within(region).ForEach([&](Cell cell) {
       Vec2& nearest = distances[region.IndexOf(cell)];
       float distance = patch.distances[patch.region.IndexOf(cell)];

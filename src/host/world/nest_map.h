@@ -61,6 +61,7 @@ class NestMap {
     std::vector<float> distances;
     float openness = 0;
     engine::Vec2 breach;  ///< The point from which it opens.
+    float reach = 0;      ///< How far the opening has spread from there when it is done.
   };
 
   struct Texel {
@@ -71,7 +72,8 @@ class NestMap {
 
   static std::vector<Patch> Measure(const engine::Ground& ground);
   static Region Enclose(const std::vector<Patch>& patches);
-  engine::Vec2 FindBreach(const Patch& patch) const;
+  /// Hollows that start to open together do so as one, from where they meet the open nest.
+  void Breach(const std::vector<Patch*>& starting) const;
   void Compose(const Region& region);
 
   std::vector<Patch> patches;  ///< One for each of the ground's cavities.
