@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/prefs/preferences.h"
 #include "game/app/app.h"
 #include "host/command_line.h"
@@ -15,10 +16,19 @@
 
 namespace {
 
+/// Checking the content builds each scene once on trial. What that logs comes again at the real load, and here would
+/// only bury the one line that says why the game cannot start.
+engine::Content LoadContentQuietly() {
+  engine::SetLogListener([](engine::LogLevel, std::string_view) {});
+  engine::Content content = game::LoadContent();
+  engine::SetLogListener(nullptr);
+  return content;
+}
+
 void Play(const host::CommandLine& line) {
   // Whatever can be wrong with the content or the display shows before the save is opened.
   // The two take about as long and share nothing, so they get ready side by side.
-  auto loading = std::async(std::launch::async, [] { return game::LoadContent(); });
+  auto loading = std::async(std::launch::async, LoadContentQuietly);
   host::Window window("Formicary", line.size.width, line.size.height);
   engine::Content content = loading.get();
   window.SetIcon(content.PathOf("icons/logo.svg"));
