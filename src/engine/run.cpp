@@ -34,7 +34,9 @@ void Run::Step(float seconds, const Input& input) {
 
   // 1. A requested scene replaces this one.
   if (scene.BeginRequestedLoad()) {
-    Scene::Launch(BuildScene(scene.Name()));
+    const std::vector<SceneObject*> roots = BuildScene(scene.Name());
+    Guarded(scene.OnBuilt);
+    Scene::Launch(roots);
     Guarded(scene.OnLoaded);
   }
 

@@ -47,6 +47,8 @@ class Scene {
     return nullptr;
   }
 
+  /// Raised during each load, when the new scene is built and linked and nothing in it has woken.
+  Event<> OnBuilt;
   /// Raised after each load, when the new scene's components have woken.
   Event<> OnLoaded;
 

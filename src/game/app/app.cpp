@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "game/app/components.h"
 #include "game/app/device_id.h"
+#include "game/app/save_mending.h"
 #include "game/debug/debug_options.h"
 #include "game/debug/gdpr_dialog_test_controller.h"
 #include "services/local/local_services.h"
@@ -33,6 +34,7 @@ App::App(engine::Content& content, engine::Preferences& preferences, const Optio
     panelOptions = &engine::Shared<DebugOptions>();
     GDPRDialogTestController::Install();
   }
+  engine::Scenes().OnBuilt.Add(engine::Owner::Nobody(), MendSave);
   engine::Scenes().Load("Boot");
 }
 

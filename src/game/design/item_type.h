@@ -11,4 +11,6 @@ constexpr std::string_view NamesOf(ItemType) { return "Sand Food Egg"; }
 
 inline constexpr std::array kItemTypes{ItemType::Sand, ItemType::Food, ItemType::Egg};
 
+constexpr char DigitOf(ItemType type) { return static_cast<char>('0' + static_cast<int>(type)); }
+
 }  // namespace game

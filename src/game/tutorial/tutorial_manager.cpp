@@ -4,10 +4,13 @@
 #include <array>
 
 #include "game/ads/interstitial_timer.h"
+#include "game/colony/ants/ai_ant_pack.h"
 #include "game/colony/ants/ant_room.h"
+#include "game/colony/ants/ants_manager.h"
 #include "game/colony/ants/player.h"
 #include "game/colony/ants/queen.h"
 #include "game/colony/items/item_box.h"
+#include "game/colony/items/item_distributor.h"
 #include "game/enemies/enemy_manager.h"
 #include "game/enemies/wave_manager.h"
 #include "game/foundation/data_manager.h"
@@ -78,9 +81,45 @@ LevelValue& TutorialManager::TutorialValue() { return *DataManager::Main()->tuto
 
 void TutorialManager::SetTutorialValue(Phase phase) { TutorialValue().SetValue(static_cast<int>(phase)); }
 
+bool TutorialManager::IsGuided(Phase phase) { return RunsBefore(phase, Phase13StartWave); }
+
+bool TutorialManager::CanGoOnFrom(Phase phase) const {
+  if (!IsGuided(phase)) return true;
+  if (!WaveManager::WaveEnemiesSaveData().empty() && DataManager::Main()->currentWaveLevel->Value() > 0) return false;
+
+  const auto isDugBy = [phase](Phase deadline, const UnlockArea* area) {
+    return RunsBefore(phase, deadline) || area->IsCompletedMode();
+  };
+  if (!isDugBy(Phase1FoodRoom, firstRoomUnlock) || !isDugBy(Phase4Wait10Seconds, foodRoomUnlock) ||
+      !isDugBy(Phase3GetGem, firstGemRoom) || !isDugBy(Phase12UpgradeStatePlayer, upgradeRoom)) {
+    return false;
+  }
+  if (!RunsBefore(phase, Phase2GemRoom)) return true;
+
+  const Queen& queen = *Queen::Main();
+  const bool isEggCarried = PlayerBox().SavedCount(ItemType::Egg) > 0;
+  const bool isEggLaid = queen.MyBox().SavedCount(ItemType::Egg) > 0;
+  if (phase == Phase10NewAnt) return isEggCarried || tutorialRoom->AntPacks().front()->Level().Value() > 0;
+  if (phase == Phase9Egg) return isEggCarried || isEggLaid;
+  if (isEggCarried || queen.Level().Value() > (isEggLaid ? 1 : 0)) return false;
+
+  // No other insect comes before the first ant has hatched, so the first one's food must make the egg.
+  const Enemy& enemy = EnemyManager::Main()->GetTutorialEnemy();
+  const bool isFoodToCome = RunsBefore(phase, Phase7ToFoodBox) && enemy.BeginMode() != Enemy::Mode::FoodBox;
+  if (isFoodToCome) return true;
+  const ItemBox& store = *AntsManager::Main()->GetFoodBox();
+  const int inHeap =
+      enemy.BeginMode() == Enemy::Mode::FoodBox ? enemy.FoodBox().MyBox().SavedCount(ItemType::Food) : 0;
+  const int outOfStore = inHeap + PlayerBox().SavedCount(ItemType::Food);
+  const int wanted = engine::SaturatingSubtract(queen.ExpLine().front(), std::max(queen.Exp().Value(), 0));
+  return (phase == Phase8Queen || outOfStore > 0) &&
+         store.GetOverFlowItemCount(ItemType::Food) >=
+             engine::SaturatingSubtract(wanted, outOfStore + store.SavedCount(ItemType::Food));
+}
+
 void TutorialManager::UpdateTutorial(Phase phase) {
   const bool isBeforeFirstAnt = RunsBefore(phase, Phase2GemRoom);
-  const bool isOpen = !RunsBefore(phase, Phase13StartWave);
+  const bool isOpen = !IsGuided(phase);
 
   if (isBeforeFirstAnt) {
     SetEggsInteractive(false);

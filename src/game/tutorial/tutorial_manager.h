@@ -64,6 +64,11 @@ class TutorialManager final : public engine::Component, public engine::SceneSing
   static void SetTutorialValue(TutorialPhase phase);
   void SetNextTutorial(TutorialPhase phase) { NextTutorial = phase; }
 
+  /// Whether the steps from `phase` on have what they need in the save. Ask it before the scene wakes.
+  bool CanGoOnFrom(TutorialPhase phase) const;
+  /// Whether `phase` holds something back. They all run before the first wave.
+  static bool IsGuided(TutorialPhase phase);
+
   /// Enters `phase`. A step of an earlier phase that is still running goes on to its own end.
   void UpdateTutorial(TutorialPhase phase);
   void SetEggsInteractive(bool activeFlag);

@@ -84,6 +84,8 @@ Task TutorialManager::UpgradeTutorial(WorkerType workerType) {
   const Tab tab = TabOf(*levelMenu, workerType);
   tab.isHandlingEnabled = true;
   if (info.BeginUpgradeLevel() > 0) co_return;
+  // The menu cannot be left meanwhile, so a player without the gems must not be waited for.
+  if (DataManager::Main()->gemCount->Value() < info.GetNeedExp(0)) co_return;
 
   levelMenu->UpdateButtonStates();
   arrowManager->AddTarget2D(RectOf(tab.button), kButtonPriority, kButtonOffset, kUpright, tab.handScale);

@@ -47,6 +47,10 @@ class UnlockArea final : public CompleteEvent {
   int StackSandCount() const;
   void SetStackSandCount(int count);
 
+  /// The saved values behind the mode and the sand count.
+  LevelValue& SavedMode() const { return *mode; }
+  LevelValue& SavedSand() const { return *stackSand; }
+
   WorkSpace* UnlockPoint() const { return unlockPoint; }
   WorkPresenterSand* WorkPresenter() const { return myWorkPresenter; }
   FocusCamera* Camera() const { return focusCamera; }

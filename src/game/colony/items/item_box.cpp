@@ -14,8 +14,6 @@ namespace {
 /// A counter shows a greater total in thousands.
 constexpr int kThousand = 1000;
 
-char DigitOf(ItemType type) { return static_cast<char>('0' + static_cast<int>(type)); }
-
 ItemType TypeOf(char digit) { return static_cast<ItemType>(digit - '0'); }
 
 bool NamesAnItem(char digit) { return digit >= DigitOf(kItemTypes.front()) && digit <= DigitOf(kItemTypes.back()); }
@@ -50,7 +48,7 @@ void ItemBox::UpdateMyPath() { SetPath(Object().Path()); }
 
 void ItemBox::SetPath(std::string path) {
   myPath = std::move(path);
-  contentKey = myPath + "Item";
+  contentKey = myPath + std::string(kContentSuffix);
   for (const ItemType type : kItemTypes) {
     overFlowKeys.at(static_cast<std::size_t>(type)) = myPath + std::string(engine::EnumName(type));
   }
@@ -59,6 +57,11 @@ void ItemBox::SetPath(std::string path) {
 const std::string& ItemBox::OverFlowKey(ItemType type) const { return overFlowKeys.at(static_cast<std::size_t>(type)); }
 
 std::string ItemBox::ItemSave() const { return isSave ? engine::Prefs().GetString(contentKey, "") : _itemSave; }
+
+int ItemBox::SavedCount(ItemType type) const {
+  const std::string content = ItemSave();
+  return static_cast<int>(std::count(content.begin(), content.end(), DigitOf(type)));
+}
 
 void ItemBox::SetItemSave(const std::string& content) {
   if (isSave) {
@@ -97,7 +100,12 @@ std::string ItemBox::MendContent() {
     if (isNotLimit) {
       for (const char digit : content.substr(stockPoints.size())) AddOverFlowItem(TypeOf(digit));
     }
+    const std::size_t egg = content.find(DigitOf(ItemType::Egg));
     content.resize(stockPoints.size());
+    // The queen lays no second egg for one that is lost.
+    if (!isNotLimit && !content.empty() && egg != std::string::npos && egg >= content.size()) {
+      content.back() = DigitOf(ItemType::Egg);
+    }
   }
   if (content != saved) SetItemSave(content);
   return content;

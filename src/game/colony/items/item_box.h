@@ -22,6 +22,8 @@ namespace game {
 class ItemBox final : public engine::Component {
  public:
   static constexpr int kOrder = 5000;
+  /// The content's storage key is the box's path and this.
+  static constexpr std::string_view kContentSuffix = "Item";
 
   void Describe(engine::Fields& fields) override;
   /// A box without an authored path is saved under its place in the hierarchy.
@@ -69,7 +71,10 @@ class ItemBox final : public engine::Component {
   int Capacity() const { return static_cast<int>(stockPoints.size()); }
   bool IsNotLimit() const { return isNotLimit; }
   bool IsInitialized() const { return isInitialized; }
+  const std::string& ContentKey() const { return contentKey; }
   std::string ItemSave() const;
+  /// How many items of the type the saved content names. It needs no `Init`.
+  int SavedCount(ItemType type) const;
   void SetItemSave(const std::string& content);
 
   engine::Event<ItemBox&> OnChangeValue;
