@@ -161,8 +161,8 @@ TEST_P(DamagedSave, LeavesNoPlayerStuck) {
       return now.isTutorialOver && now.wave > 0 && save->GetInt("Nest/Crossroads/Area/Mode") == kCompletedMode &&
              now.Ants() > 1 && now.Ants() == save->GetInt("Nest/QueensChamber/Queen/Level");
     };
-    EXPECT_TRUE(PlayUntil(isWellOnItsWay, kPatience))
-        << "stalled in phase " << now.tutorialPhase << " with " << now.areasOpen << " areas and " << now.Ants() << " ants";
+    EXPECT_TRUE(PlayUntil(isWellOnItsWay, kPatience)) << "stalled in phase " << now.tutorialPhase << " with "
+                                                      << now.areasOpen << " areas and " << now.Ants() << " ants";
   }
 }
 

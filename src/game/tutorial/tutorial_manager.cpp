@@ -108,8 +108,7 @@ bool TutorialManager::CanGoOnFrom(Phase phase) const {
   const bool isFoodToCome = RunsBefore(phase, Phase7ToFoodBox) && enemy.BeginMode() != Enemy::Mode::FoodBox;
   if (isFoodToCome) return true;
   const ItemBox& store = *AntsManager::Main()->GetFoodBox();
-  const int inHeap =
-      enemy.BeginMode() == Enemy::Mode::FoodBox ? enemy.FoodBox().MyBox().SavedCount(ItemType::Food) : 0;
+  const int inHeap = enemy.BeginMode() == Enemy::Mode::FoodBox ? enemy.FoodBox().MyBox().SavedCount(ItemType::Food) : 0;
   const int outOfStore = inHeap + PlayerBox().SavedCount(ItemType::Food);
   const int wanted = engine::SaturatingSubtract(queen.ExpLine().front(), std::max(queen.Exp().Value(), 0));
   return (phase == Phase8Queen || outOfStore > 0) &&

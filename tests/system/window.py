@@ -1,0 +1,84 @@
+#!/usr/bin/env python3
+"""The real program in a real window under Xvfb, driven by real mouse events and judged by its save."""
+
+import signal
+import unittest
+
+from support import NO_DISPLAY, SystemTest, happens, leave_room
+
+# The window fills the screen, so these are pixels of both, from the top left.
+SIZE = "540x960"
+GEAR = (501, 37)
+SOUND_SWITCH = (270, 348)
+# Up the shaft and to the right: the ant slides into the first tunnel and comes to rest against its plug.
+DRAG = (200, 700), (400, 600)
+
+SAND = "Nest/FirstRoom/Area/Sand"
+MOST_TRIES = 12
+
+
+class Window(SystemTest):
+    def setUp(self):
+        super().setUp()
+        server = self.start("Xvfb", "-displayfd", 1, "-screen", 0, f"{SIZE}x24", "-nolisten", "tcp", "-noreset")
+        self.addCleanup(server.wait)
+        self.addCleanup(server.terminate)
+        self.desktop = NO_DISPLAY | {"DISPLAY": ":" + server.stdout.readline().strip()}
+
+    def mouse(self, *words):
+        xdotool = self.start("xdotool", *words, environment=self.desktop)
+        self.assertEqual(xdotool.finish(), 0, xdotool.log())
+
+    def repeat_until(self, game, gesture, has_worked):
+        """Makes the gesture more slowly each time, since a busy machine may show few frames."""
+        for pause in range(1, MOST_TRIES + 1):
+            gesture(pause)
+            if happens(has_worked, 3 * pause):
+                return
+            self.assertIsNone(game.poll(), game.log())
+        self.fail(f"{gesture.__name__} had no effect:\n{game.log()}")
+
+    def drag_to_the_plug(self, pause):
+        self.mouse("mousemove", *DRAG[0], "mousedown", 1, "sleep", pause / 4, "mousemove", *DRAG[1], "sleep", 2 * pause,
+                   "mouseup", 1)
+
+    def flip_the_sound_switch(self, pause):
+        self.mouse("mousemove", *GEAR, "click", 1, "sleep", pause, "mousemove", *SOUND_SWITCH, "click", 1)
+
+    def test_the_mouse_digs_and_mutes_and_both_survive_a_kill(self):
+        game = self.start_game(size=SIZE, environment=self.desktop)
+        self.wait_for_game_scene(game)
+        all_sand = self.saved()[SAND]
+
+        self.repeat_until(game, self.drag_to_the_plug, lambda: self.saved_now().get(SAND) in range(all_sand))
+        self.repeat_until(game, self.flip_the_sound_switch, lambda: self.saved_now().get("IsMuteAudio") == 1)
+        game.kill()
+        game.finish()
+        self.assertEqual(game.complaints(), [])
+        self.assertEqual(self.saved()["IsMuteAudio"], 1)
+
+        # The switch can only go back to sound if the game has read that it was muted.
+        game = self.start_game(size=SIZE, environment=self.desktop)
+        self.repeat_until(game, self.flip_the_sound_switch, lambda: self.saved_now().get("IsMuteAudio") == 0)
+        self.assert_quits(game, signal.SIGTERM)
+        self.assertEqual(game.complaints(), [])
+        self.assertLess(self.saved()[SAND], all_sand)
+
+    def test_a_disk_that_fills_in_mid_game_is_reported_once_and_saving_goes_on_when_there_is_room(self):
+        game = self.start_game(size=SIZE, environment=self.desktop)
+        self.wait_for_game_scene(game)
+        leave_room(game.pid, 0)
+        before = self.saved()
+        self.repeat_until(game, self.flip_the_sound_switch, game.complaints)
+        self.assertEqual(self.saved(), before)
+
+        leave_room(game.pid)
+        self.wait_for(game, "saving to go on", lambda: "is being saved" in game.log())
+        self.assert_quits(game, signal.SIGTERM)
+        self.assertEqual(self.saved()["IsMuteAudio"], 1)
+        (complaint,) = game.complaints()
+        self.assertRegex(complaint, "cannot be saved.*earlier save is intact")
+
+
+if __name__ == "__main__":
+    unittest.main()
