@@ -114,7 +114,7 @@ void MendTutorial() {
 }  // namespace
 
 void MendSave() {
-  if (!Scenes().FindFirst<DataManager>()) return;
+  if (!Scenes().FindFirst<TutorialManager>()) return;
   MendAreas();
   MendPlayerLevel();
   MendGems();
