@@ -33,7 +33,8 @@ class Gifts : public test::ColonyTest {
     content.Override("sheets/empty.tsv", "");
     std::string objects = R"(
 - {template: game/hud}
-- {template: rewards/rewards}
+- template: rewards/rewards
+  children: [{name: GemGift, RewardItemEmitter: {interval: 90}}, {name: SpeedGift, RewardItemEmitter: {interval: 150}}]
 - {name: Nest, UnlocksManager: {spreadSheet: empty}}
 )";
     for (const char* name : {"Beside", "Near", "Next", "Far", "Sealed"}) {
