@@ -69,7 +69,6 @@ void Animator::Describe(Fields& fields) {
 
 void Animator::Expose(Actions& actions) {
   actions.AddWith<std::string>("Play", [this](const std::string& state) { Play(state); });
-  actions.AddWith<std::string>("SetTrigger", [this](const std::string& name) { SetTrigger(Id(name)); });
 }
 
 void Animator::Check(Claims& /*claims*/) {

@@ -11,7 +11,6 @@ struct PartPose {
   Vec3 scale{1};
   bool shown = true;
 
-  Mat4 ToMatrix() const { return Compose(position, FromEuler(rotation), scale); }
   bool operator==(const PartPose&) const = default;
 };
 

@@ -18,7 +18,6 @@ void AudioSource::Describe(Fields& fields) {
 
 void AudioSource::Expose(Actions& actions) {
   actions.Add("Play", [this] { Play(); });
-  actions.Add("Stop", [this] { Stop(); });
 }
 
 void AudioSource::SwitchedOn() { Shared<Roster<AudioSource>>().Join(this); }

@@ -27,8 +27,6 @@ class Camera final : public Component, public SceneSingleton<Camera> {
   Vec2 WorldToScreen(Vec3 point) const { return View().WorldToScreen(point); }
   /// From 0 to 1 across the screen.
   Vec2 ScreenToViewport(Vec2 pixel) const { return pixel / View().screen; }
-  Mat4 ViewMatrix() const { return View().View(); }
-  Mat4 ProjectionMatrix() const { return View().Projection(); }
 
  private:
   void Advance();

@@ -24,8 +24,6 @@ void FollowRig::SwitchedOn() {
 
 void FollowRig::SwitchedOff() { Shared<Roster<FollowRig>>().Leave(this); }
 
-void FollowRig::SetTarget(SceneObject* value) { target = value; }
-
 void FollowRig::Follow() {
   if (!target) return;
   const Vec3 aim = target->Position() + offset;

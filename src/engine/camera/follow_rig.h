@@ -14,8 +14,6 @@ class FollowRig final : public Component {
   void SwitchedOn() override;
   void SwitchedOff() override;
 
-  void SetTarget(SceneObject* value);
-
   /// x and z shift the point that is framed; y is the eye's height above the target, and takes effect at once.
   Vec3 Offset() const { return offset; }
   void SetOffset(Vec3 value) { offset = value; }

@@ -1,8 +1,5 @@
 #include "engine/camera/viewpoint.h"
 
-#include <glm/ext/matrix_clip_space.hpp>
-#include <glm/ext/matrix_transform.hpp>
-
 #include <algorithm>
 
 namespace engine {
@@ -10,10 +7,6 @@ namespace {
 
 /// A point at the eye, or behind it, has no place on the screen; it counts as this far in front.
 constexpr float kLeastDepth = 0.05F;
-
-// The clipping planes follow the eye, which keeps the depth buffer's precision at every zoom.
-constexpr float kNearShareOfHeight = 0.25F;
-constexpr float kFarBelowGround = 30;
 
 Vec2 AtLeastOnePixel(Vec2 screen) { return glm::max(screen, Vec2(1)); }
 
@@ -37,14 +30,6 @@ Vec3 Viewpoint::ScreenToWorld(Vec2 pixel, float depth) const {
 
 Vec2 Viewpoint::WorldToScreen(Vec3 point) const {
   return (Flat(point - eye) / ViewSize(eye.y - point.y) + 0.5F) * screen;
-}
-
-Mat4 Viewpoint::View() const { return glm::lookAtLH(eye, eye + kLookDirection, kForward); }
-
-Mat4 Viewpoint::Projection() const {
-  const float nearPlane = std::max(eye.y * kNearShareOfHeight, kLeastDepth);
-  const Vec2 half = ViewSize(nearPlane) / 2.0F;
-  return glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, std::max(eye.y, 0.0F) + kFarBelowGround);
 }
 
 }  // namespace engine

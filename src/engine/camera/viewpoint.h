@@ -29,9 +29,6 @@ struct Viewpoint {
   Vec3 ScreenToWorld(Vec2 pixel, float depth) const;
   Vec2 WorldToScreen(Vec3 point) const;
 
-  Mat4 View() const;
-  Mat4 Projection() const;  ///< Depth runs from -1 to 1.
-
   Vec3 eye{0, kStandardHeight, 0};
   Vec2 screen{1};  ///< Its size in pixels.
 };

@@ -102,24 +102,15 @@ struct TemplateUse {
   int scope = 0;
 };
 
-/// `repeat: {count: 6, step: [x, y, z], columns: 3, rowStep: [x, y, z]}`: copies in a line or in rows.
+/// `repeat: {count: 6, step: [x, y, z]}`: copies in a line.
 struct Repetition {
   void Describe(Fields& fields) {
     fields.Required("count", count);
     fields.Optional("step", step);
-    fields.Optional("columns", columns);
-    fields.Optional("rowStep", rowStep);
-  }
-
-  Vec3 Offset(int index) const {
-    const int row = columns > 0 ? index / columns : 0;
-    return step * static_cast<float>(index - row * columns) + rowStep * static_cast<float>(row);
   }
 
   int count = 0;
-  int columns = 0;
   Vec3 step{0, 0, 0};
-  Vec3 rowStep{0, 0, 0};
 };
 
 /// The positions of the numbered copies that `object` asks for with `at` or `repeat`.
@@ -132,7 +123,7 @@ std::vector<Node> CopyPositions(const Node& object) {
 
   std::vector<Node> positions;
   for (int i = 0; i < repetition.count; ++i) {
-    const Vec3 position = origin + repetition.Offset(i);
+    const Vec3 position = origin + repetition.step * static_cast<float>(i);
     Node::Data list = Like(object, Node::Kind::List);
     for (int axis = 0; axis < 3; ++axis) list.items.push_back(TextAt(object, fmt::format("{}", position[axis])));
     positions.emplace_back(std::move(list));

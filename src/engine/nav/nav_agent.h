@@ -53,11 +53,9 @@ class NavAgent final : public Component {
   float Speed() const { return speed; }
   void SetSpeed(float value) { speed = value; }
   /// A stopped agent keeps its path.
-  bool IsStopped() const { return isStopped; }
   void SetStopped(bool flag) { isStopped = flag; }
 
   /// Of two models in each other's way, the one with the higher number steps aside.
-  int AvoidancePriority() const { return avoidancePriority; }
   void SetAvoidancePriority(int value) { avoidancePriority = value; }
   /// Add this to the model's position to keep a crowd readable. The body stays where the rules put it.
   Vec3 CrowdOffset() const;

@@ -35,7 +35,6 @@ void ParticleSystem::Describe(Fields& fields) {
 
 void ParticleSystem::Expose(Actions& actions) {
   actions.Add("Play", [this] { Play(); });
-  actions.Add("Stop", [this] { Stop(); });
 }
 
 void ParticleSystem::SwitchedOn() {

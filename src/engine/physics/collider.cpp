@@ -23,10 +23,6 @@ void Collider::Describe(Fields& fields) {
   if ((isBox ? std::min(size.x, size.y) : radius) <= 0) fields.Fail("a collider needs an extent above 0");
 }
 
-void Collider::Expose(Actions& actions) {
-  actions.AddWith<bool>("SetEnabled", [this](bool flag) { SetEnabled(flag); });
-}
-
 void Collider::Check(Claims& /*claims*/) {
   if (!Layers::Instance().Has(Object().Layer())) Reject(fmt::format("there is no layer '{}'", Object().Layer()));
 }

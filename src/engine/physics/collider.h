@@ -24,7 +24,6 @@ struct Footprint {
 class Collider final : public Component {
  public:
   void Describe(Fields& fields) override;
-  void Expose(Actions& actions) override;
   void Check(Claims& claims) override;
   void SwitchedOn() override;
   void SwitchedOff() override;

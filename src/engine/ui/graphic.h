@@ -27,7 +27,6 @@ class Graphic : public Component, public Animatable {
 
   /// Whether it keeps every touch in its rectangle from what lies behind it, however faint it is.
   bool IsBlocking() const { return blocks; }
-  void SetBlocking(bool flag) { blocks = flag; }
 
  protected:
   /// The dark brown of borders and text.

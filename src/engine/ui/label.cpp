@@ -17,8 +17,4 @@ void Label::Describe(Fields& fields) {
   fields.Optional("icon", style.icon);
 }
 
-void Label::Expose(Actions& actions) {
-  actions.AddWith<std::string>("SetText", [this](const std::string& value) { SetText(value); });
-}
-
 }  // namespace engine

@@ -26,13 +26,11 @@ class Label final : public Graphic {
   Label() { SetColor(kInk); }
 
   void Describe(Fields& fields) override;
-  void Expose(Actions& actions) override;
 
   const std::string& Text() const { return text; }
   void SetText(std::string_view value) { text = value; }
 
   const Style& Look() const { return style; }
-  float FontSize() const { return style.size; }
   void SetFontSize(float value) { style.size = value; }
 
  private:

@@ -12,10 +12,6 @@ void Selectable::Describe(Fields& fields) {
   fields.Optional("disabledSaturation", disabledSaturation);
 }
 
-void Selectable::Expose(Actions& actions) {
-  actions.AddWith<bool>("SetInteractable", [this](bool flag) { SetInteractable(flag); });
-}
-
 Color Selectable::ShownTint() const {
   if (!interactable) return disabledTint;
   return isHeld ? pressedTint : Color();

@@ -13,7 +13,6 @@ namespace engine {
 class Selectable : public Component, public PointerHandler {
  public:
   void Describe(Fields& fields) override;
-  void Expose(Actions& actions) override;
   void SwitchedOff() override { isHeld = false; }
 
   bool TakesTouches() const override { return true; }

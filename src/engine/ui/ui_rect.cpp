@@ -71,12 +71,6 @@ void UiRect::SetAnchors(Vec2 min, Vec2 max) {
   Refresh();
 }
 
-void UiRect::SetPivot(Vec2 value) {
-  AdoptMoves();
-  pivot = value;
-  Refresh();
-}
-
 Vec2 UiRect::AnchoredPosition() const {
   const Vec2 position(Object().LocalPosition());
   if (position == placedAt) return anchoredPosition;

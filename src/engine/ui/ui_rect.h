@@ -20,12 +20,9 @@ class UiRect : public Component {
   void ParentChanged() override { Refresh(); }
 
   /// Shares of the parent's rectangle, from (0, 0) at its bottom left to (1, 1).
-  Vec2 AnchorMin() const { return anchorMin; }
-  Vec2 AnchorMax() const { return anchorMax; }
   void SetAnchors(Vec2 min, Vec2 max);
 
   Vec2 Pivot() const { return pivot; }
-  void SetPivot(Vec2 value);
 
   /// Where the pivot lies from the anchors.
   Vec2 AnchoredPosition() const;
@@ -38,8 +35,6 @@ class UiRect : public Component {
   void SetSizeDelta(Vec2 value);
 
   /// Where the lowest and the highest corner lie from their anchors.
-  Vec2 OffsetMin() const { return AnchoredPosition() - sizeDelta * pivot; }
-  Vec2 OffsetMax() const { return OffsetMin() + sizeDelta; }
   void SetOffsets(Vec2 min, Vec2 max);
 
   Vec2 Size() const { return rect.Size(); }

@@ -26,8 +26,6 @@ class Object {
 };
 
 using BufferObject = Object<glGenBuffers, glDeleteBuffers>;
-using FramebufferObject = Object<glGenFramebuffers, glDeleteFramebuffers>;
-using RenderbufferObject = Object<glGenRenderbuffers, glDeleteRenderbuffers>;
 using TextureObject = Object<glGenTextures, glDeleteTextures>;
 using VertexArrayObject = Object<glGenVertexArrays, glDeleteVertexArrays>;
 

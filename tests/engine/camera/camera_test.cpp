@@ -41,7 +41,7 @@ TEST(Viewpoint, HoldsTheStandardViewOnEveryScreenAndZoomsWithHeight) {
   }
 }
 
-TEST(Viewpoint, PixelsAndMatricesAgreeThatRightIsXAndUpIsZ) {
+TEST(Viewpoint, RightIsXAndUpIsZ) {
   const Viewpoint view{{3, 40, -5}, {540, 960}};
   const Vec2 pixel{500, 700};
   const Vec3 point = view.ScreenToWorld(pixel, 25);
@@ -49,10 +49,6 @@ TEST(Viewpoint, PixelsAndMatricesAgreeThatRightIsXAndUpIsZ) {
   EXPECT_EQ(point.y, 15);
   EXPECT_GT(point.z, -5);
   EXPECT_LT(glm::distance(view.WorldToScreen(point), pixel), 0.01F);
-
-  const Vec4 clip = view.Projection() * view.View() * Vec4(point, 1);
-  EXPECT_LT(glm::distance((Vec2(clip) / clip.w + 1.0F) / 2.0F * view.screen, pixel), 0.01F);
-  EXPECT_LT(std::abs(clip.z), clip.w);
 }
 
 TEST_F(CameraTest, StartsOnItsTargetAndEasesAfterItEvenInsideTheDeadZone) {

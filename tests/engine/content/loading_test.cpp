@@ -35,7 +35,7 @@ Thing: {size: $size, key: "box ${label}", other: $other, friends: Points/*}
 children:
   - {name: Lid, Thing: {size: 2, key: ~}}
   - {name: Tag, when: $label}
-  - {name: Points, children: [{name: P, repeat: {count: 3, step: [1, 0, 0], columns: 2, rowStep: [0, 0, 1]}}]})");
+  - {name: Points, children: [{name: P, repeat: {count: 3, step: [0, 0, 0.5]}}]})");
     content.Override("templates/loop.yaml", "children: [{template: loop}]");
     content.Override("templates/broken.yaml", "Thing: {size: big}");
   }
