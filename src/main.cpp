@@ -29,7 +29,7 @@ void Play(const host::CommandLine& line) {
   // Whatever can be wrong with the content or the display shows before the save is opened.
   // The two take about as long and share nothing, so they get ready side by side.
   auto loading = std::async(std::launch::async, LoadContentQuietly);
-  host::Window window("Formicary", line.size.width, line.size.height);
+  host::Window window("Formicary", line.size);
   engine::Content content = loading.get();
   window.SetIcon(content.PathOf("icons/logo.svg"));
   host::GameLoop loop(window, content);

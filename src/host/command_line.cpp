@@ -5,54 +5,39 @@
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
-#include <charconv>
 #include <limits>
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/text.h"
+
 namespace host {
-namespace {
-
-constexpr int kSmallestSide = 100;
-constexpr int kLargestSide = 8192;
-
-template <class Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-  Number number{};
-  const char* const end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, number);
-  return error == std::errc{} && stop == end ? std::optional(number) : std::nullopt;
-}
-
-}  // namespace
-
-std::optional<WindowSize> WindowSize::Parse(std::string_view text) {
-  const size_t cross = text.find('x');
-  if (cross == std::string_view::npos) return std::nullopt;
-  const WindowSize size{ParseNumber<int>(text.substr(0, cross)).value_or(0),
-                        ParseNumber<int>(text.substr(cross + 1)).value_or(0)};
-  const auto fits = [](int side) { return side >= kSmallestSide && side <= kLargestSide; };
-  return fits(size.width) && fits(size.height) ? std::optional(size) : std::nullopt;
-}
 
 WindowSize ParseSizeArgument(std::string_view text) {
-  if (const std::optional<WindowSize> size = WindowSize::Parse(text)) return *size;
-  throw std::runtime_error(
-      fmt::format("--size needs WxH with sides from {} to {}, not \"{}\"", kSmallestSide, kLargestSide, text));
+  const auto side = [text](std::string_view digits) {
+    const int length = engine::ParseInt(digits).value_or(0);
+    if (length >= WindowSize::kSmallestSide && length <= WindowSize::kLargestSide) return length;
+    throw std::runtime_error(fmt::format("--size needs WxH with sides from {} to {}, not \"{}\"",
+                                         WindowSize::kSmallestSide, WindowSize::kLargestSide, text));
+  };
+  const std::size_t cross = text.find('x');
+  return {side(text.substr(0, cross)), side(cross == std::string_view::npos ? "" : text.substr(cross + 1))};
 }
 
 std::uint32_t ParseSeedArgument(std::string_view text) {
-  if (const std::optional<std::uint32_t> seed = ParseNumber<std::uint32_t>(text)) return *seed;
+  if (const std::optional<std::uint32_t> seed = engine::ParseUnsigned(text)) return *seed;
   throw std::runtime_error(fmt::format("--seed needs a whole number from 0 to {}, not \"{}\"",
                                        std::numeric_limits<std::uint32_t>::max(), text));
 }
 
+std::string ParseFolderArgument(std::string_view option, std::string_view text) {
+  if (text.empty()) throw std::runtime_error(fmt::format("{} needs the name of a folder", option));
+  return std::string(text);
+}
+
 std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv) {
   CommandLine line;
-  const auto takeSaveDir = [&](const std::string& text) {
-    if (text.empty()) throw std::runtime_error("--save-dir needs the name of a folder");
-    line.saveDir = text;
-  };
+  const auto takeSaveDir = [&](const std::string& text) { line.saveDir = ParseFolderArgument("--save-dir", text); };
   const auto takeSize = [&](const std::string& text) { line.size = ParseSizeArgument(text); };
   const auto takeSeed = [&](const std::string& text) { line.seed = ParseSeedArgument(text); };
 

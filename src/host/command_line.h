@@ -3,21 +3,18 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
+
+#include "host/window/gl_window.h"
 
 namespace host {
 
-struct WindowSize {
-  int width = 540;
-  int height = 960;
-
-  /// Reads "540x960". Nothing for any other form, or for a side that no screen could show.
-  static std::optional<WindowSize> Parse(std::string_view text);
-};
-
-/// The values of `--size` and `--seed`. A bad one throws `std::runtime_error` with one line.
+/// The values of `--size`, `--seed` and an option that names a folder. A bad one throws `std::runtime_error` with one
+/// line.
 WindowSize ParseSizeArgument(std::string_view text);
 std::uint32_t ParseSeedArgument(std::string_view text);
+std::string ParseFolderArgument(std::string_view option, std::string_view text);
 
 /// What the game was started with.
 struct CommandLine {

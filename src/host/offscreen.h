@@ -2,8 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <vector>
+
+#include "host/window/gl_window.h"
 
 namespace host {
 
@@ -14,7 +15,6 @@ namespace host {
 class Offscreen {
  public:
   Offscreen(int width, int height);
-  ~Offscreen();
 
   /// What was drawn, as red, green, blue and alpha bytes, from the top row down.
   std::vector<std::uint8_t> Pixels() const;
@@ -22,11 +22,9 @@ class Offscreen {
   void SavePng(const std::filesystem::path& file) const;
 
  private:
-  struct Context;
-
   int width;
   int height;
-  std::unique_ptr<Context> context;
+  GlWindow window;
 };
 
 }  // namespace host

@@ -25,11 +25,6 @@ Enum ParseChoice(std::string_view option, const std::string& text) {
   throw std::runtime_error(fmt::format("{} needs one of \"{}\", not \"{}\"", option, NamesOf(Enum{}), text));
 }
 
-std::string ParseFolder(std::string_view option, const std::string& text) {
-  if (text.empty()) throw std::runtime_error(fmt::format("{} needs the name of a folder", option));
-  return text;
-}
-
 double ParseSeconds(const std::string& text) {
   double seconds = 0;
   if (CLI::detail::lexical_cast(text, seconds) && seconds > 0 && seconds <= kMostSeconds) return seconds;
@@ -49,7 +44,9 @@ std::optional<Arguments> Arguments::Parse(int argc, const char* const* argv) {
     return parser.add_option_function<std::string>(name, store, help)->type_name(form);
   };
   add("--save-dir", "DIR", "Where the save is kept; play goes on from one that is there",
-      [](Arguments& to, const std::string& text) { to.play.app.saveDir = ParseFolder("--save-dir", text); })
+      [](Arguments& to, const std::string& text) {
+        to.play.app.saveDir = host::ParseFolderArgument("--save-dir", text);
+      })
       ->required();
   add("--player", "guided|idle|monkey", "Who plays; guided unless told",
       [](Arguments& to, const std::string& text) { to.play.player = ParseChoice<PlayerKind>("--player", text); });
@@ -64,7 +61,7 @@ std::optional<Arguments> Arguments::Parse(int argc, const char* const* argv) {
     to.play.app.screenSize = {size.width, size.height};
   });
   add("--shots", "DIR", "Where to put pictures of the game",
-      [](Arguments& to, const std::string& text) { to.shotsDir = ParseFolder("--shots", text); });
+      [](Arguments& to, const std::string& text) { to.shotsDir = host::ParseFolderArgument("--shots", text); });
   parser.add_option("--fps", play.framesPerSecond, "Frames in a simulated second; 60 unless told")
       ->check(CLI::Range(1, kMostFramesPerSecond).description(""))
       ->type_name("F");

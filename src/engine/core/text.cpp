@@ -38,6 +38,8 @@ std::string ReplaceAll(std::string_view text, std::string_view pattern, std::str
 
 std::optional<int> ParseInt(std::string_view text) { return Parse<int>(text); }
 
+std::optional<std::uint32_t> ParseUnsigned(std::string_view text) { return Parse<std::uint32_t>(text); }
+
 std::optional<float> ParseFloat(std::string_view text) { return Parse<float>(text); }
 
 }  // namespace engine

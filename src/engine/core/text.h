@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@ std::string ReplaceAll(std::string_view text, std::string_view pattern, std::str
 
 /// The number that the whole of `text` spells, when it fits and is finite.
 std::optional<int> ParseInt(std::string_view text);
+std::optional<std::uint32_t> ParseUnsigned(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/content/content.h"
 #include "engine/core/device.h"
 #include "engine/core/shared.h"
+#include "host/ui/font.h"
 
 namespace host {
 namespace {
@@ -65,7 +66,7 @@ std::string WithRange(const std::string& name, const std::optional<Range>& range
 }  // namespace
 
 DebugPanel::DebugPanel(const engine::Content& content, engine::OptionContainer& container)
-    : gui(content.PathOf("fonts/Quicksand-Bold.ttf")), options(container.Options()) {
+    : gui(content.PathOf(Font::kFile)), options(container.Options()) {
   for (const Option& option : options) {
     if (std::count(categories.begin(), categories.end(), option.category) == 0) categories.push_back(option.category);
   }

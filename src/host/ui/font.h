@@ -15,6 +15,8 @@ namespace host {
 /// outlines. All measures are in ems.
 class Font {
  public:
+  /// Named from the content folder.
+  static constexpr const char* kFile = "fonts/Quicksand-Bold.ttf";
   /// How far a letter's field reaches on each side of its edge, which limits the width of an outline.
   static constexpr float kReach = 0.25F;
 

@@ -22,9 +22,7 @@ constexpr float kOverhang = 150;
 }  // namespace
 
 UiPass::UiPass(const engine::Content& content)
-    : font(content.PathOf("fonts/Quicksand-Bold.ttf")),
-      icons(content.PathOf("icons")),
-      batches(content.PathOf("shaders/ui")) {}
+    : font(content.PathOf(Font::kFile)), icons(content.PathOf("icons")), batches(content.PathOf("shaders/ui")) {}
 
 void UiPass::Draw(gl::DrawCount& count) {
   Gather();

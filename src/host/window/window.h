@@ -1,12 +1,10 @@
 #pragma once
 
 #include <chrono>
-#include <memory>
 #include <string>
 
 #include "engine/core/math.h"
-
-struct SDL_Window;
+#include "host/window/gl_window.h"
 
 namespace host {
 
@@ -16,8 +14,7 @@ namespace host {
 /// after. Without a display or a context the constructor throws `std::runtime_error` with one line for the player.
 class Window {
  public:
-  Window(const std::string& title, int width, int height);
-  ~Window();
+  Window(const std::string& title, WindowSize size);
 
   /// An SVG file. One that cannot be read leaves the icon as it is.
   void SetIcon(const std::string& file);
@@ -33,15 +30,11 @@ class Window {
   /// Shows what was drawn, and returns when the display is ready for another frame.
   void Present();
 
-  SDL_Window* Native() const;
-
  private:
-  struct Context;
-
   /// Not every driver waits for the display by itself.
   void WaitForNextFrame();
 
-  std::unique_ptr<Context> context;
+  GlWindow window;
   std::chrono::steady_clock::time_point nextFrame;
 };
 
