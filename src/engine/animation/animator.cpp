@@ -50,7 +50,7 @@ struct Pass {
 void Animator::AdvanceAll() {
   // A copy, since a track may switch other animators on or off. None is destroyed before the frame ends.
   std::vector<Animator*>& animators = Shared<Pass>().animators;
-  animators = Shared<Roster<Animator>>().Members();
+  animators = Roster<Animator>::Members();
   for (Animator* animator : animators) {
     if (animator->IsSwitchedOn()) animator->Advance();
   }
@@ -76,11 +76,11 @@ void Animator::Check(Claims& /*claims*/) {
 }
 
 void Animator::SwitchedOn() {
-  Shared<Roster<Animator>>().Join(this);
+  Roster<Animator>::Join(this);
   areObjectsStale = true;
 }
 
-void Animator::SwitchedOff() { Shared<Roster<Animator>>().Leave(this); }
+void Animator::SwitchedOff() { Roster<Animator>::Leave(this); }
 
 void Animator::Play(std::string_view stateName, float normalizedTime) {
   const auto state = controller->FindState(stateName);

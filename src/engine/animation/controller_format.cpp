@@ -188,8 +188,6 @@ Condition ReadCondition(const AnimatorController& controller, const Node& node) 
           Number(words[2], node)};
 }
 
-std::vector<Node> Listed(const Node& node) { return node.IsText() ? std::vector{node} : node.Items(); }
-
 void ReadTransition(AnimatorController& controller, const Node& node) {
   AnimatorController::Transition transition;
   Node from;
@@ -203,11 +201,11 @@ void ReadTransition(AnimatorController& controller, const Node& node) {
     fields.Optional("fade", transition.fade);
   });
   transition.to = StateNamed(controller, to);
-  for (const Node& condition : Listed(when)) transition.conditions.push_back(ReadCondition(controller, condition));
+  for (const Node& condition : when.OneOrMany()) transition.conditions.push_back(ReadCondition(controller, condition));
   if (transition.conditions.empty() && transition.exitTime <= 0) node.Fail("a transition needs 'when' or 'exitTime'");
 
   if (from.IsNull()) controller.transitions.push_back(transition);
-  for (const Node& name : Listed(from)) {
+  for (const Node& name : from.OneOrMany()) {
     transition.from = StateNamed(controller, name);
     controller.transitions.push_back(transition);
   }

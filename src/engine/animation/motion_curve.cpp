@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/async/ease.h"
+
 namespace engine {
 namespace {
 
@@ -14,9 +16,9 @@ float Share(Approach approach, float t) {
     case Approach::Smooth:
       return glm::smoothstep(0.0F, 1.0F, t);
     case Approach::In:
-      return t * t;
+      return Eased(Ease::InQuad, t);
     case Approach::Out:
-      return t * (2 - t);
+      return Eased(Ease::OutQuad, t);
     case Approach::Step:
       return 0;
     case Approach::Linear:

@@ -13,14 +13,11 @@ constexpr float kHeadShadow = 0.6F;
 
 }  // namespace
 
-const AudioListener* AudioListener::Current() {
-  const auto& listeners = Shared<Roster<AudioListener>>().Members();
-  return listeners.empty() ? nullptr : listeners.back();
-}
+const AudioListener* AudioListener::Current() { return Roster<AudioListener>::Latest(); }
 
-void AudioListener::SwitchedOn() { Shared<Roster<AudioListener>>().Join(this); }
+void AudioListener::SwitchedOn() { Roster<AudioListener>::Join(this); }
 
-void AudioListener::SwitchedOff() { Shared<Roster<AudioListener>>().Leave(this); }
+void AudioListener::SwitchedOff() { Roster<AudioListener>::Leave(this); }
 
 Vec2 AudioListener::Loudness(Vec3 point) const {
   const Vec2 offset = Flat(point - Position());

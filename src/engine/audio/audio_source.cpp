@@ -20,10 +20,10 @@ void AudioSource::Expose(Actions& actions) {
   actions.Add("Play", [this] { Play(); });
 }
 
-void AudioSource::SwitchedOn() { Shared<Roster<AudioSource>>().Join(this); }
+void AudioSource::SwitchedOn() { Roster<AudioSource>::Join(this); }
 
 void AudioSource::SwitchedOff() {
-  Shared<Roster<AudioSource>>().Leave(this);
+  Roster<AudioSource>::Leave(this);
   Stop();
 }
 

@@ -6,7 +6,7 @@
 namespace engine {
 
 /// A speaker. It only holds what should be heard: after each frame the host plays the new `OneShots`, and brings its
-/// voices into line with the looping sources in `Shared<Roster<AudioSource>>()`.
+/// voices into line with the looping sources in `Roster<AudioSource>`.
 ///
 /// Only a loop has a state. A clip that does not loop is fired and forgotten, and never counts as playing.
 /// A source that is switched off stops, and plays nothing.

@@ -12,19 +12,18 @@
 namespace engine {
 
 void Camera::AdvanceAll() {
-  for (FollowRig* rig : Shared<Roster<FollowRig>>().Members()) rig->Follow();
-  for (Camera* camera : Shared<Roster<Camera>>().Members()) camera->Advance();
+  for (FollowRig* rig : Roster<FollowRig>::Members()) rig->Follow();
+  for (Camera* camera : Roster<Camera>::Members()) camera->Advance();
 }
 
-void Camera::SwitchedOn() { Shared<Roster<Camera>>().Join(this); }
+void Camera::SwitchedOn() { Roster<Camera>::Join(this); }
 
-void Camera::SwitchedOff() { Shared<Roster<Camera>>().Leave(this); }
+void Camera::SwitchedOff() { Roster<Camera>::Leave(this); }
 
 Viewpoint Camera::View() const { return {Position(), Shared<Screen>().Size()}; }
 
 void Camera::Advance() {
-  const auto& candidates = Shared<Roster<VirtualCamera>>().Members();
-  VirtualCamera* latest = candidates.empty() ? nullptr : candidates.back();
+  VirtualCamera* latest = Roster<VirtualCamera>::Latest();
   if (latest != live) {
     live = latest;
     // Setting out from where the eye is keeps the picture steady when one blend interrupts another.

@@ -18,11 +18,11 @@ void FollowRig::Describe(Fields& fields) {
 }
 
 void FollowRig::SwitchedOn() {
-  Shared<Roster<FollowRig>>().Join(this);
+  Roster<FollowRig>::Join(this);
   center.reset();
 }
 
-void FollowRig::SwitchedOff() { Shared<Roster<FollowRig>>().Leave(this); }
+void FollowRig::SwitchedOff() { Roster<FollowRig>::Leave(this); }
 
 void FollowRig::Follow() {
   if (!target) return;

@@ -18,10 +18,7 @@ Vec2 Viewpoint::ViewSize(float depth) const {
   return pixels * (std::max(unitsPerPixel.x, unitsPerPixel.y) * std::max(depth, kLeastDepth) / kStandardHeight);
 }
 
-Rect Viewpoint::VisibleArea(float y) const {
-  const Vec2 half = ViewSize(eye.y - y) / 2.0F;
-  return Rect::Between(Flat(eye) - half, Flat(eye) + half);
-}
+Rect Viewpoint::VisibleArea(float y) const { return Rect::Around(Flat(eye), ViewSize(eye.y - y) / 2.0F); }
 
 Vec3 Viewpoint::ScreenToWorld(Vec2 pixel, float depth) const {
   const Vec2 offset = (pixel / AtLeastOnePixel(screen) - 0.5F) * ViewSize(depth);

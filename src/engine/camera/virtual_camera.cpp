@@ -8,8 +8,8 @@ namespace engine {
 
 void VirtualCamera::Describe(Fields& fields) { fields.Optional("blendTime", blendTime); }
 
-void VirtualCamera::SwitchedOn() { Shared<Roster<VirtualCamera>>().Join(this); }
+void VirtualCamera::SwitchedOn() { Roster<VirtualCamera>::Join(this); }
 
-void VirtualCamera::SwitchedOff() { Shared<Roster<VirtualCamera>>().Leave(this); }
+void VirtualCamera::SwitchedOff() { Roster<VirtualCamera>::Leave(this); }
 
 }  // namespace engine

@@ -22,9 +22,6 @@ void ReadVector(const Source& source, Vector& value) {
   }
 }
 
-/// The items of a list, or the node itself as a list of one.
-std::vector<Node> OneOrMany(const Node& node) { return node.IsList() ? node.Items() : std::vector{node}; }
-
 SceneObject& FindObject(const Source& source, std::string_view path) {
   if (source.object == nullptr) source.node.Fail("an asset cannot refer to an object");
   SceneObject* found = nullptr;
@@ -133,7 +130,7 @@ void ReadValue(const Source& source, Node& value) { value = source.node; }
 
 void ReadValue(const Source& source, AuthoredEvent& value) {
   if (source.object == nullptr) source.node.Fail("an asset cannot bind an event");
-  for (const Node& item : OneOrMany(source.node)) {
+  for (const Node& item : source.node.OneOrMany()) {
     // A template's parameter may stand in the list for further calls, or for none.
     if (item.IsMap()) {
       AuthoredCall authored{.target = source.object};
@@ -155,7 +152,7 @@ SceneObject& ReadObject(const Source& source) { return FindObject(source, source
 
 std::vector<std::pair<SceneObject*, Node>> ReadObjects(const Source& source) {
   std::vector<std::pair<SceneObject*, Node>> objects;
-  for (const Node& item : OneOrMany(source.node)) {
+  for (const Node& item : source.node.OneOrMany()) {
     const std::string_view path = item.Text();
     if (path.ends_with("/*")) {
       const SceneObject& parent = FindObject(source.At(item), path.substr(0, path.size() - 1));

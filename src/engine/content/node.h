@@ -45,6 +45,8 @@ class Node {
   const std::string& Text() const;
   const std::vector<Node>& Items() const;
   const std::vector<Node>& Keys() const;
+  /// The items of a list, none for a null node, and any other node as a list of one.
+  std::vector<Node> OneOrMany() const { return IsList() || IsNull() ? Items() : std::vector{*this}; }
   /// The value of `key` in a map, or a null node.
   const Node& operator[](std::string_view key) const;
 

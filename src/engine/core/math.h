@@ -48,6 +48,8 @@ struct Rect {
   float height = 0;
 
   static Rect Between(Vec2 min, Vec2 max) { return {min.x, min.y, max.x - min.x, max.y - min.y}; }
+  /// What lies within `reach` of `center` along each axis.
+  static Rect Around(Vec2 center, Vec2 reach) { return Between(center - reach, center + reach); }
   Vec2 Min() const { return {x, y}; }
   Vec2 Max() const { return {x + width, y + height}; }
   Vec2 Size() const { return {width, height}; }
@@ -72,6 +74,18 @@ int SaturatingSubtract(int a, int b);
 
 /// A point as it lies in the x-z plane.
 inline Vec2 Flat(Vec3 point) { return {point.x, point.z}; }
+/// A point of the x-z plane as it lies in the world, at y = 0.
+inline Vec3 OnFloor(Vec2 point) { return {point.x, 0, point.y}; }
+inline float FlatDistance(Vec3 a, Vec3 b) { return glm::distance(Flat(a), Flat(b)); }
+
+/// The unit vector that is turned from +x toward +y by an angle in radians.
+inline Vec2 Heading(float radians) { return {glm::cos(radians), glm::sin(radians)}; }
+/// `vector`, turned from +x toward +y by a quarter.
+inline Vec2 Perpendicular(Vec2 vector) { return {-vector.y, vector.x}; }
+/// `vector` in the plane whose x axis is the unit vector `axis`.
+inline Vec2 AlongAxis(Vec2 vector, Vec2 axis) {
+  return {glm::dot(vector, axis), glm::dot(vector, Perpendicular(axis))};
+}
 
 /// The unit vector along `vector`, or zero when it is too short to have a direction.
 Vec3 Direction(Vec3 vector);

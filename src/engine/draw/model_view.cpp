@@ -32,9 +32,9 @@ void ModelView::Describe(Fields& fields) {
   }
 }
 
-void ModelView::SwitchedOn() { Shared<Roster<ModelView>>().Join(this); }
+void ModelView::SwitchedOn() { Roster<ModelView>::Join(this); }
 
-void ModelView::SwitchedOff() { Shared<Roster<ModelView>>().Leave(this); }
+void ModelView::SwitchedOff() { Roster<ModelView>::Leave(this); }
 
 Animatable::Setter ModelView::PropertySetter(std::string_view property) {
   if (property != "color") return {};

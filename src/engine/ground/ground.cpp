@@ -55,9 +55,9 @@ void Ground::Wake() {
   Open(1);
 }
 
-void Ground::SwitchedOn() { Shared<Roster<Ground>>().Join(this); }
+void Ground::SwitchedOn() { Roster<Ground>::Join(this); }
 
-void Ground::SwitchedOff() { Shared<Roster<Ground>>().Leave(this); }
+void Ground::SwitchedOff() { Roster<Ground>::Leave(this); }
 
 void Ground::LateUpdate() { Open(Time().Step(Clock::Real) / kOpeningSeconds); }
 
@@ -86,8 +86,8 @@ float Ground::Exposure(Vec2 point) const {
 }
 
 bool IsBuried(Vec3 point) {
-  const std::vector<Ground*>& grounds = Shared<Roster<Ground>>().Members();
-  return !grounds.empty() && grounds.front()->Exposure(Flat(point)) < kLeastVisibleExposure;
+  const Ground* ground = Roster<Ground>::Latest();
+  return ground != nullptr && ground->Exposure(Flat(point)) < kLeastVisibleExposure;
 }
 
 }  // namespace engine

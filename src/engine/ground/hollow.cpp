@@ -19,7 +19,7 @@ void Hollow::Describe(Fields& fields) {
     float radius = kUsualTunnelRadius;
     fields.Optional("radius", radius);
     if (points.empty() || radius <= 0) fields.Fail("a tunnel needs a point and a radius above 0");
-    for (Vec2& point : points) point = Flat(Object().ToWorld({point.x, 0, point.y}));
+    for (Vec2& point : points) point = Flat(Object().ToWorld(OnFloor(point)));
     shape = HollowShape::Tunnel(std::move(points), radius * std::max(scale.x, scale.y));
     return;
   }

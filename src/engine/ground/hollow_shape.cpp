@@ -40,7 +40,7 @@ HollowShape HollowShape::Room(Vec2 center, Vec2 size, float squareness, Vec2 wid
   room.squareness = squareness;
   const Vec2 turn = glm::abs(widthAxis);
   const Vec2 reach = turn * room.halfSize.x + Vec2(turn.y, turn.x) * room.halfSize.y;
-  room.bounds = Rect::Between(center - reach, center + reach);
+  room.bounds = Rect::Around(center, reach);
   return room;
 }
 
@@ -59,8 +59,7 @@ HollowShape HollowShape::Tunnel(std::vector<Vec2> points, float radius) {
 }
 
 float HollowShape::RoomDistance(Vec2 point) const {
-  const Vec2 away = point - bounds.Center();
-  const Vec2 local{glm::dot(away, widthAxis), glm::dot(away, Vec2(-widthAxis.y, widthAxis.x))};
+  const Vec2 local = AlongAxis(point - bounds.Center(), widthAxis);
   return glm::mix(EllipseDistance(local, halfSize), RoundedBoxDistance(local, halfSize), squareness);
 }
 

@@ -33,7 +33,7 @@ void NavAgent::Describe(Fields& fields) {
 }
 
 void NavAgent::SwitchedOn() {
-  Shared<Roster<NavAgent>>().Join(this);
+  Roster<NavAgent>::Join(this);
   surface = NavSurface::Main();
   if (!surface) return;
   walker = std::make_unique<Walker>(surface->Mesh(), Flat(Position()));
@@ -41,7 +41,7 @@ void NavAgent::SwitchedOn() {
 }
 
 void NavAgent::SwitchedOff() {
-  Shared<Roster<NavAgent>>().Leave(this);
+  Roster<NavAgent>::Leave(this);
   walker.reset();
   *inCrowd = {};
 }
@@ -82,7 +82,7 @@ Vec3 NavAgent::CrowdOffset() const { return OnFloor(inCrowd->offset); }
 void NavAgent::MoveAll(float seconds) {
   auto& crowd = Shared<std::vector<CrowdMember*>>();
   crowd.clear();
-  for (NavAgent* agent : Shared<Roster<NavAgent>>().Members()) {
+  for (NavAgent* agent : Roster<NavAgent>::Members()) {
     if (!agent->IsOnMesh()) continue;
     agent->Move(seconds);
     crowd.push_back(agent->inCrowd.get());

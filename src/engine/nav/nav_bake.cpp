@@ -56,7 +56,7 @@ class Grid {
   /// There are too few area numbers to go round, but a number only has to differ from those next to it.
   void AddObstacle(const NavLayout::Obstacle& obstacle) {
     const float reach = obstacle.radius + 2 * kCellSize;
-    const Rect around = Rect::Between(obstacle.center - reach, obstacle.center + reach);
+    const Rect around = Rect::Around(obstacle.center, Vec2(reach));
     std::array<bool, RC_WALKABLE_AREA + 1> taken{};
     taken[RC_NULL_AREA] = true;
     taken[RC_WALKABLE_AREA] = true;

@@ -103,7 +103,4 @@ class NavMesh {
   std::vector<Vec2> foundCorners;
 };
 
-/// A point of the x-z plane as it lies in the world, at the height of the mesh.
-inline Vec3 OnFloor(Vec2 point) { return {point.x, 0, point.y}; }
-
 }  // namespace engine

@@ -22,7 +22,7 @@ inline float PathLength(const NavPath& path) {
 /// False for a path that an obstacle stopped short of `target`.
 inline bool Reaches(const NavPath& path, Vec3 target) {
   constexpr float kTolerance = 0.5F;
-  return !path.corners.empty() && glm::distance(Flat(path.corners.back()), Flat(target)) <= kTolerance;
+  return !path.corners.empty() && FlatDistance(path.corners.back(), target) <= kTolerance;
 }
 
 }  // namespace engine

@@ -32,8 +32,8 @@ ParticleEmitter::Launch ParticleEmitter::Emit(Vec3 source, int index, int count,
   const auto draw = [&random](Vec2 range) { return random.Range(range.x, range.y); };
   const float angle =
       glm::mix(heading.x, heading.y, (static_cast<float>(index) + random.Value()) / static_cast<float>(count));
-  const Vec2 direction{std::cos(angle * kPi / 180), std::sin(angle * kPi / 180)};
-  return {.origin = source + Vec3(direction.x, 0, direction.y) * draw(radius),
+  const Vec2 direction = Heading(glm::radians(angle));
+  return {.origin = source + OnFloor(direction) * draw(radius),
           .velocity = direction * draw(speed),
           .lifetime = draw(lifetime),
           .size = draw(size),

@@ -16,12 +16,12 @@ struct ParticleRandom : Random {};
 }  // namespace
 
 void ParticleSystem::AdvanceAll() {
-  for (ParticleSystem* system : Shared<Roster<ParticleSystem>>().Members()) system->Advance(Time().Step());
+  for (ParticleSystem* system : Roster<ParticleSystem>::Members()) system->Advance(Time().Step());
 }
 
 void ParticleSystem::CollectAll(std::vector<Particle>& particles) {
   particles.clear();
-  for (const ParticleSystem* system : Shared<Roster<ParticleSystem>>().Members()) {
+  for (const ParticleSystem* system : Roster<ParticleSystem>::Members()) {
     for (const Flight& flight : system->flights) {
       particles.push_back(system->emitters[flight.emitter].At(flight.launch, flight.age));
     }
@@ -38,12 +38,12 @@ void ParticleSystem::Expose(Actions& actions) {
 }
 
 void ParticleSystem::SwitchedOn() {
-  Shared<Roster<ParticleSystem>>().Join(this);
+  Roster<ParticleSystem>::Join(this);
   if (autoPlay) Play();
 }
 
 void ParticleSystem::SwitchedOff() {
-  Shared<Roster<ParticleSystem>>().Leave(this);
+  Roster<ParticleSystem>::Leave(this);
   Stop();
   flights.clear();
 }

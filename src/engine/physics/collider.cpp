@@ -9,8 +9,7 @@
 namespace engine {
 
 bool Footprint::TouchesCircle(Vec2 circleCenter, float circleRadius) const {
-  const Vec2 away = circleCenter - center;
-  const Vec2 local{glm::dot(away, widthAxis), glm::dot(away, Vec2(-widthAxis.y, widthAxis.x))};
+  const Vec2 local = AlongAxis(circleCenter - center, widthAxis);
   return glm::length(glm::max(glm::abs(local) - halfSize, 0.0F)) <= radius + circleRadius;
 }
 
@@ -29,12 +28,12 @@ void Collider::Check(Claims& /*claims*/) {
 
 void Collider::SwitchedOn() {
   stint = Shared<Triggers>().NewStint();
-  Shared<Roster<Collider>>().Join(this);
+  Roster<Collider>::Join(this);
 }
 
 void Collider::SwitchedOff() {
   stint = 0;
-  Shared<Roster<Collider>>().Leave(this);
+  Roster<Collider>::Leave(this);
 }
 
 Footprint Collider::Outline() const {

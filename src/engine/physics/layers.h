@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -10,7 +11,7 @@ class Fields;
 /// The collision layers, and which of them do not touch: `content/assets/Physics.yaml`.
 class Layers {
  public:
-  static constexpr const char* kFolder = "assets";
+  static constexpr std::string_view kFolder = "assets";
   static const Layers& Instance();
 
   void Describe(Fields& fields);

@@ -31,7 +31,7 @@ void Triggers::Report() {
 
 /// The roster is in the order of stints, so the pairs come out sorted.
 void Triggers::FindPairs() {
-  const std::vector<Collider*>& colliders = Shared<Roster<Collider>>().Members();
+  const std::vector<Collider*>& colliders = Roster<Collider>::Members();
   pairs.clear();
   bodies.clear();
   for (Collider* collider : colliders) {

@@ -26,7 +26,7 @@ Vec2 Affine::Undo(Vec2 point) const {
 Rect Affine::Bounds(Rect rect) const {
   const Vec2 middle = *this * rect.Center();
   const Vec2 reach = (glm::abs(x * rect.width) + glm::abs(y * rect.height)) / 2.0F;
-  return Rect::Between(middle - reach, middle + reach);
+  return Rect::Around(middle, reach);
 }
 
 }  // namespace engine

@@ -11,7 +11,7 @@ namespace engine {
 
 void Canvas::ListInOrder(Space space, std::vector<const Canvas*>& canvases) {
   canvases.clear();
-  for (const Canvas* canvas : Shared<Roster<Canvas>>().Members()) {
+  for (const Canvas* canvas : Roster<Canvas>::Members()) {
     if (canvas->space != space) continue;
     const auto isBehind = [](const Canvas* a, const Canvas* b) { return a->order < b->order; };
     canvases.insert(std::upper_bound(canvases.begin(), canvases.end(), canvas, isBehind), canvas);
@@ -32,9 +32,9 @@ void Canvas::Import() {
   Refresh();
 }
 
-void Canvas::SwitchedOn() { Shared<Roster<Canvas>>().Join(this); }
+void Canvas::SwitchedOn() { Roster<Canvas>::Join(this); }
 
-void Canvas::SwitchedOff() { Shared<Roster<Canvas>>().Leave(this); }
+void Canvas::SwitchedOff() { Roster<Canvas>::Leave(this); }
 
 Affine Canvas::ScreenFit() const {
   const Vec2 screen = Shared<Screen>().Size();

@@ -11,7 +11,7 @@
 namespace engine {
 
 void GridLayout::ArrangeAll() {
-  for (GridLayout* grid : Shared<Roster<GridLayout>>().Members()) grid->Arrange();
+  for (GridLayout* grid : Roster<GridLayout>::Members()) grid->Arrange();
 }
 
 void GridLayout::Describe(Fields& fields) {
@@ -25,9 +25,9 @@ void GridLayout::Describe(Fields& fields) {
   if (columns < 0 || cellSize.x + spacing.x <= 0) fields.Fail("the grid has no room for a column");
 }
 
-void GridLayout::SwitchedOn() { Shared<Roster<GridLayout>>().Join(this); }
+void GridLayout::SwitchedOn() { Roster<GridLayout>::Join(this); }
 
-void GridLayout::SwitchedOff() { Shared<Roster<GridLayout>>().Leave(this); }
+void GridLayout::SwitchedOff() { Roster<GridLayout>::Leave(this); }
 
 bool GridLayout::IsArranged() const {
   auto expected = arranged.begin();

@@ -73,7 +73,7 @@ AudioPlayer::~AudioPlayer() {
 void AudioPlayer::Update() {
   if (!isOpen) return;
   shotsHeard = engine::Shared<engine::OneShots>().VisitSince(shotsHeard, [this](const auto& shot) { Fire(shot); });
-  for (const AudioSource* source : engine::Shared<engine::Roster<AudioSource>>().Members()) {
+  for (const AudioSource* source : engine::Roster<AudioSource>::Members()) {
     if (source->IsPlaying()) AssignVoice(*source);
   }
   for (int channel = 0; channel < kLoopChannels; ++channel) Follow(voices[channel], channel);

@@ -26,7 +26,7 @@ constexpr float kLabelIconGap = 0.25F;
 
 const Vec4 kNoCut{0, 0, 1e6F, 0};
 
-Rect Around(Vec2 middle, Vec2 size) { return Rect::Between(middle - size / 2.0F, middle + size / 2.0F); }
+Rect Centered(Vec2 middle, Vec2 size) { return Rect::Around(middle, size / 2.0F); }
 
 /// Points to the edge that a straight fill starts from; zero for a radial one.
 Vec2 FillSide(const Image& image) {
@@ -120,7 +120,7 @@ void GraphicPainter::PaintBox(const Image& image, const Brush& brush, Rect rect)
   const Vec4 cut = style.fillFrom == Image::FillFrom::Radial ? FillCut(image, rect.Size()) : kNoCut;
   // The quad leaves room for the soft edge.
   const auto roomFor = [&](float blur, float drop) {
-    return Around(rect.Center() - Vec2(0, drop), rect.Size() + blur + 2 / brush.PixelsPerUnit());
+    return Centered(rect.Center() - Vec2(0, drop), rect.Size() + blur + 2 / brush.PixelsPerUnit());
   };
 
   if (style.shadow != 0) {
@@ -145,7 +145,7 @@ void GraphicPainter::PaintIcon(const engine::Icon& icon, const Brush& brush, Rec
   if (size.y <= 0) return;
   if (const auto picture = icons.Find(icon.name, std::max(size.x, size.y) * brush.PixelsPerUnit())) {
     batches.Add(
-        IconQuad{brush.Over(Around(room.Center(), size), color), *picture, filled ? FillCut(*filled, size) : kNoCut});
+        IconQuad{brush.Over(Centered(room.Center(), size), color), *picture, filled ? FillCut(*filled, size) : kNoCut});
   }
 }
 
@@ -158,7 +158,7 @@ void GraphicPainter::PaintLabel(const engine::Label& label, const Brush& brush, 
 
   if (style.icon) {
     const Vec2 iconSize(kLabelIconSize * size);
-    PaintIcon(style.icon, brush, Around({layout.Lead().x + iconSize.x / 2, layout.Lead().Center().y}, iconSize), {});
+    PaintIcon(style.icon, brush, Centered({layout.Lead().x + iconSize.x / 2, layout.Lead().Center().y}, iconSize), {});
   }
 
   // All outlines go down before any letter, so that none cuts into its neighbour.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/async/ease.h"
 #include "engine/ground/ground.h"
 #include "engine/ground/hollow.h"
 #include "host/world/noise.h"
@@ -121,7 +122,7 @@ void NestMap::Compose(const Region& region) {
   std::vector<Vec2> distances(region.IndexOf({region.min.x, region.end.y}), Vec2(2 * kMargin));
   for (const Patch& patch : patches) {
     // Quickly at first, so that the floor is there before its furniture.
-    const float opened = patch.openness * (2 - patch.openness) * patch.reach;
+    const float opened = engine::Eased(engine::Ease::OutQuad, patch.openness) * patch.reach;
     patch.region.Within(region).ForEach([&](Cell cell) {
       Vec2& nearest = distances[region.IndexOf(cell)];
       float distance = patch.distances[patch.region.IndexOf(cell)];

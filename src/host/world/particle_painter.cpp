@@ -3,7 +3,6 @@
 #include <glm/trigonometric.hpp>
 
 #include <array>
-#include <cmath>
 
 #include "engine/camera/viewpoint.h"
 #include "engine/particles/particle.h"
@@ -25,8 +24,7 @@ void PaintParticle(const engine::Particle& particle, StampList& stamps) {
 
   const Vec2 center = engine::Flat(engine::Viewpoint::DrawnAt(particle.position));
   const float radius = particle.size / 2;
-  const float angle = glm::radians(particle.angle);
-  const Vec2 axis(std::cos(angle), std::sin(angle));
+  const Vec2 axis = engine::Heading(glm::radians(particle.angle));
   const Oval disc{center, Vec2(radius)};
   const Paint paint{.color = particle.color};
 
@@ -41,7 +39,7 @@ void PaintParticle(const engine::Particle& particle, StampList& stamps) {
       stamps.AddRing(disc, radius * kRingWidth, 0, axis, paint);
       break;
     case Shape::Star:
-      for (const Vec2& ray : {axis, -axis, Vec2(-axis.y, axis.x), Vec2(axis.y, -axis.x)}) {
+      for (const Vec2& ray : {axis, -axis, engine::Perpendicular(axis), -engine::Perpendicular(axis)}) {
         stamps.AddLine(std::array{center, center + ray * radius}, {radius * kRayWidth, 0}, paint);
       }
       break;

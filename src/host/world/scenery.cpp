@@ -15,6 +15,7 @@ namespace host {
 namespace {
 
 using engine::Color;
+using engine::Heading;
 using engine::Model;
 using engine::Vec2;
 
@@ -29,8 +30,6 @@ constexpr Color kCloudUnderside{0.87F, 0.94F, 1};
 constexpr float kCloudSpacing = 2.7F;
 constexpr double kCloudSpeed = 0.06;
 constexpr float kCloudLag = 0.7F;
-
-Vec2 Heading(float radians) { return {std::cos(radians), std::sin(radians)}; }
 
 /// Calls `visit` with points along the ground line that are between `least` and `most` apart.
 template <class Visitor>
@@ -52,7 +51,7 @@ void ThroughTheSoil(Dice& dice, float square, Visitor visit) {
 }
 
 engine::Mat4 Placement(Vec2 place, float degrees, float scale) {
-  return engine::Compose({place.x, 0, place.y}, engine::AngleAxis(degrees, engine::kUp), engine::Vec3(scale));
+  return engine::Compose(engine::OnFloor(place), engine::AngleAxis(degrees, engine::kUp), engine::Vec3(scale));
 }
 
 void PaintModel(const Model& model, Vec2 place, float degrees, float scale, StampList& stamps) {

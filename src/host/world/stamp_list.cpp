@@ -8,6 +8,7 @@
 namespace host {
 namespace {
 
+using engine::Perpendicular;
 using engine::Vec2;
 using engine::Vec4;
 
@@ -19,8 +20,6 @@ constexpr float kDashShare = 0.5F;
 constexpr float kPolygonBulge = 0.8F;
 /// The triangles of a polygon overlap by this much, or their smoothed edges would show as seams.
 constexpr float kSeamOverlap = 0.007F;
-
-Vec2 Perpendicular(Vec2 v) { return {-v.y, v.x}; }
 
 Vec4 Finish(Kind kind, const Paint& paint) {
   return {static_cast<float>(kind), paint.outline, paint.shade, paint.gloss};
@@ -48,7 +47,7 @@ Oval Oval::Of(const engine::Mat4& matrix) {
   const float angle = std::atan2(skew.y, skew.x) / 2;
   return {.center = {matrix[3].x, matrix[3].z},
           .radii = {std::sqrt(mean + spread), std::sqrt(std::max(mean - spread, 0.0F))},
-          .axis = {std::cos(angle), std::sin(angle)}};
+          .axis = engine::Heading(angle)};
 }
 
 void StampList::AddOval(const Oval& oval, const Paint& paint) { AddDome(oval, {}, oval.radii.x + oval.radii.y, paint); }
@@ -58,7 +57,7 @@ void StampList::AddDome(const Oval& oval, Vec2 direction, float keep, const Pain
   stamps.push_back({.frame = {oval.center, oval.axis},
                     .box = {-radii, radii},
                     .first = {radii, 0, paint.soft},
-                    .second = {glm::dot(direction, oval.axis), glm::dot(direction, Perpendicular(oval.axis)), keep, 0},
+                    .second = {engine::AlongAxis(direction, oval.axis), keep, 0},
                     .color = paint.color.ToVec4(),
                     .finish = Finish(Kind::Oval, paint)});
 }

@@ -24,11 +24,6 @@ constexpr float kAnimatedReach = 1.5F;
 /// What stands in a hollow grows to its size in the last part of the opening, from this exposure on.
 constexpr float kAppearFrom = 0.5F;
 
-template <class T>
-const std::vector<T*>& All() {
-  return engine::Shared<engine::Roster<T>>().Members();
-}
-
 }  // namespace
 
 WorldPass::WorldPass(const std::filesystem::path& shaders) : groundPicture(shaders), stampProgram(shaders / "stamp") {}
@@ -37,7 +32,7 @@ void WorldPass::Draw(const View& view, gl::DrawCount& count) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-  const engine::Ground* ground = All<engine::Ground>().empty() ? nullptr : All<engine::Ground>().front();
+  const engine::Ground* ground = engine::Roster<engine::Ground>::Latest();
   if (ground != nullptr) DrawGround(*ground, view, count);
 
   GatherFigures(ground, view);
@@ -66,7 +61,7 @@ void WorldPass::GatherFigures(const engine::Ground* ground, const View& view) {
       AddFigure({.model = model, .matrix = matrix}, 0, ground, view);
     }
   }
-  for (const engine::ModelView* shown : All<engine::ModelView>()) {
+  for (const engine::ModelView* shown : engine::Roster<engine::ModelView>::Members()) {
     AddFigure({&shown->Model(), shown->Matrix(), shown->PosedBy(), shown->Slots(), shown->Tint()}, shown->Ahead(),
               shown->IsOverSoil() ? nullptr : ground, view);
   }

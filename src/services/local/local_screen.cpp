@@ -8,17 +8,9 @@
 #include "engine/ui/ui_rect.h"
 
 namespace services {
-namespace {
 
-/// Their canvases share one order, so the one opened last lies in front.
-engine::Roster<LocalScreen>& OpenScreens() { return engine::Shared<engine::Roster<LocalScreen>>(); }
-
-}  // namespace
-
-const LocalScreen* LocalScreen::Frontmost() {
-  const auto& screens = OpenScreens().Members();
-  return screens.empty() ? nullptr : screens.back();
-}
+// Their canvases share one order, so the one opened last lies in front.
+const LocalScreen* LocalScreen::Frontmost() { return engine::Roster<LocalScreen>::Latest(); }
 
 void LocalScreen::Describe(engine::Fields& fields) { fields.Required("closeButton", closeButton); }
 
@@ -28,9 +20,9 @@ void LocalScreen::Wake() {
   engine::Shared<engine::Pointers>().ReleaseAll();
 }
 
-void LocalScreen::SwitchedOn() { OpenScreens().Join(this); }
+void LocalScreen::SwitchedOn() { engine::Roster<LocalScreen>::Join(this); }
 
-void LocalScreen::SwitchedOff() { OpenScreens().Leave(this); }
+void LocalScreen::SwitchedOff() { engine::Roster<LocalScreen>::Leave(this); }
 
 engine::Vec2 LocalScreen::ClosePixel() const {
   return closeButton->Object().Get<engine::UiRect>()->ScreenRect().Center();

@@ -14,6 +14,7 @@ namespace playtest {
 namespace {
 
 using engine::Flat;
+using engine::FlatDistance;
 using engine::Vec2;
 using engine::Vec3;
 
@@ -37,8 +38,6 @@ constexpr float kSecondsToStop = 0.1F;
 constexpr float kSecondsToRetry = 1.5F;
 constexpr float kLongestStepOut = 2;
 constexpr float kSecondsToRegrip = 0.25F;
-
-float Between(Vec3 a, Vec3 b) { return glm::distance(Flat(a), Flat(b)); }
 
 }  // namespace
 
@@ -82,7 +81,7 @@ void Pilot::Walk(Finger& finger, float seconds) {
 
 void Pilot::Stand(Finger& finger, float seconds) {
   finger.Lift();
-  const bool isNear = Between(world.Ant().Position(), place->Position()) < kLeftBehind;
+  const bool isNear = FlatDistance(world.Ant().Position(), place->Position()) < kLeftBehind;
   // Where zones overlap, the work that comes first is done first.
   const bool isBusy = IsInZoneOfPlace() || (isNear && world.Ant().IsAnyWorking());
   stageSeconds = isBusy ? 0 : stageSeconds + seconds;
@@ -107,7 +106,7 @@ bool Pilot::SteerTo(Vec3 point, Finger& finger, float seconds) {
   const Vec3 here = world.Ant().Position();
   const float reached = std::min(kCornerReached, kCrawlingSpeed * seconds);
   const auto corner = std::find_if(path.corners.begin() + 1, path.corners.end() - 1,
-                                   [&](Vec3 next) { return Between(here, next) > reached; });
+                                   [&](Vec3 next) { return FlatDistance(here, next) > reached; });
   Drag(Flat(engine::Direction(*corner - here)), finger, seconds);
   return true;
 }
@@ -127,7 +126,7 @@ void Pilot::Drag(Vec2 direction, Finger& finger, float seconds) {
 
 bool Pilot::IsInZoneOfPlace() const {
   const auto& zones = world.Ant().BeginWorks();
-  return !zones.empty() && zones.front() && Between(zones.front()->Position(), place->Position()) < kSameSpot;
+  return !zones.empty() && zones.front() && FlatDistance(zones.front()->Position(), place->Position()) < kSameSpot;
 }
 
 Vec3 Pilot::FindWayOut() const {
@@ -136,7 +135,7 @@ Vec3 Pilot::FindWayOut() const {
   for (const Vec3& direction : {engine::kForward, engine::kRight, -engine::kForward, -engine::kRight}) {
     const engine::NavPath path = world.PathTo(here + direction * kStepOutDistance);
     if (path.corners.empty() || engine::PathLength(path) > 2 * kStepOutDistance) continue;
-    if (Between(here, path.corners.back()) > Between(here, farthest)) farthest = path.corners.back();
+    if (FlatDistance(here, path.corners.back()) > FlatDistance(here, farthest)) farthest = path.corners.back();
   }
   return farthest;
 }
