@@ -17,6 +17,7 @@ namespace {
 using engine::PrefValue;
 
 constexpr std::string_view kMended = "The save was mended";
+constexpr const char* kPlayerBox = "Player/Ant/Avatar/Model/BoxItem";
 constexpr int kQueenPhase = 8;
 constexpr int kCompletedMode = 3;
 /// Ample for any step of the game, whatever its balance.
@@ -84,9 +85,11 @@ class Reliability : public PlaythroughTest {
 
   Rows SaveAt(Stage stage) {
     StartFrom({});
-    if (stage == Stage::MidTutorial) {
+    if (stage == Stage::New) {
+      EXPECT_TRUE(PlayUntil([&] { return save->HasKey(kPlayerBox); }, kPatience));
+    } else if (stage == Stage::MidTutorial) {
       EXPECT_TRUE(PlayUntil([&] { return game->Now().tutorialPhase == kQueenPhase; }, kPatience));
-    } else if (stage != Stage::New) {
+    } else {
       EXPECT_TRUE(Reaches(Goal::Tutorial, kPatience));
     }
     if (stage == Stage::Grown) {
@@ -136,7 +139,9 @@ class DamagedSave : public Reliability, public testing::WithParamInterface<Stage
 TEST_P(DamagedSave, LeavesNoPlayerStuck) {
   const std::vector<Damage> damages{{Stage::New, "Area/Mode", INT_MAX},
                                     {Stage::New, "Area/Sand", INT_MAX},
+                                    {Stage::New, "Area/Sand", -1},
                                     {Stage::New, "GemCount", INT_MIN},
+                                    {Stage::New, kPlayerBox, "111"},
                                     {Stage::New, "TutorialLevel", 10},
                                     {Stage::New, "TutorialLevel", 18},
                                     {Stage::MidTutorial, "Item", "222"},

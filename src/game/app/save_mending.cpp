@@ -32,6 +32,10 @@ void Mend(LevelValue& value, int sound) {
 
 void MendInto(LevelValue& value, int least, int most) { Mend(value, std::clamp(value.Value(), least, most)); }
 
+void ResetUnlessWithin(LevelValue& value, int least, int most) {
+  if (value.Value() < least || value.Value() > most) Mend(value, value.DefaultValue());
+}
+
 void MendContent(const std::string& key, const std::string& sound) {
   if (engine::Prefs().GetString(key) == sound) return;
   engine::LogWarning("The save was mended: {:.80} held what cannot be there", key);
@@ -40,11 +44,9 @@ void MendContent(const std::string& key, const std::string& sound) {
 
 void MendAreas() {
   for (const UnlockArea* area : Scenes().FindAll<UnlockArea>()) {
-    const UnlockArea::Mode mode = area->UnlockMode();
-    if (mode < UnlockArea::Mode::Lock || mode > UnlockArea::Mode::Completed) {
-      Mend(area->SavedMode(), area->SavedMode().DefaultValue());
-    }
-    MendInto(area->SavedSand(), 0, area->SavedSand().DefaultValue());
+    ResetUnlessWithin(area->SavedMode(), 0, static_cast<int>(UnlockArea::Mode::Completed));
+    // A count below 0 would open the area out of its turn.
+    ResetUnlessWithin(area->SavedSand(), 0, area->SavedSand().DefaultValue());
     if (area->IsCompletedMode()) MendInto(*DataManager::Main()->unlockStep, area->UnlockStep() + 1, kNoLimit);
   }
 }

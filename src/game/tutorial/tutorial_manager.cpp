@@ -103,6 +103,9 @@ bool TutorialManager::CanGoOnFrom(Phase phase) const {
   if (phase == Phase9Egg) return isEggCarried || isEggLaid;
   if (isEggCarried || queen.Level().Value() > (isEggLaid ? 1 : 0)) return false;
 
+  // Only the queen could take food off the player before the store is dug out, and she is not allowed to.
+  if (!foodRoomUnlock->IsCompletedMode() && PlayerBox().SavedCount(ItemType::Food) > 0) return false;
+
   // No other insect comes before the first ant has hatched, so the first one's food must make the egg.
   const Enemy& enemy = EnemyManager::Main()->GetTutorialEnemy();
   const bool isFoodToCome = RunsBefore(phase, Phase7ToFoodBox) && enemy.BeginMode() != Enemy::Mode::FoodBox;
