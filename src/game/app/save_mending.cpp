@@ -66,6 +66,15 @@ void MendGems() {
   }
 }
 
+/// Food cannot be put down before the store is dug out, and a player who is full of it cannot dig.
+void MendPlayerLoad() {
+  if (TutorialManager::Main()->FoodRoomUnlock().IsCompletedMode()) return;
+  const ItemBox& box = Player::Main()->MyBox();
+  std::string content = box.ItemSave();
+  std::erase(content, DigitOf(ItemType::Food));
+  MendContent(box.ContentKey(), content);
+}
+
 /// An egg that cannot be hatched stops the queen for good. There is one at most, with her or with the player.
 /// Returns whether there is one.
 bool MendEggs(const Queen& queen) {
@@ -120,6 +129,7 @@ void MendSave() {
   MendAreas();
   MendPlayerLevel();
   MendGems();
+  MendPlayerLoad();
   MendQueen();
   MendTutorial();
 }

@@ -81,6 +81,8 @@ LevelValue& TutorialManager::TutorialValue() { return *DataManager::Main()->tuto
 
 void TutorialManager::SetTutorialValue(Phase phase) { TutorialValue().SetValue(static_cast<int>(phase)); }
 
+const UnlockArea& TutorialManager::FoodRoomUnlock() const { return *foodRoomUnlock; }
+
 bool TutorialManager::IsGuided(Phase phase) { return RunsBefore(phase, Phase13StartWave); }
 
 bool TutorialManager::CanGoOnFrom(Phase phase) const {
@@ -102,9 +104,6 @@ bool TutorialManager::CanGoOnFrom(Phase phase) const {
   if (phase == Phase10NewAnt) return isEggCarried || tutorialRoom->AntPacks().front()->Level().Value() > 0;
   if (phase == Phase9Egg) return isEggCarried || isEggLaid;
   if (isEggCarried || queen.Level().Value() > (isEggLaid ? 1 : 0)) return false;
-
-  // Only the queen could take food off the player before the store is dug out, and she is not allowed to.
-  if (!foodRoomUnlock->IsCompletedMode() && PlayerBox().SavedCount(ItemType::Food) > 0) return false;
 
   // No other insect comes before the first ant has hatched, so the first one's food must make the egg.
   const Enemy& enemy = EnemyManager::Main()->GetTutorialEnemy();

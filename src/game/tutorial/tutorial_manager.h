@@ -69,6 +69,8 @@ class TutorialManager final : public engine::Component, public engine::SceneSing
   /// Whether `phase` holds something back. They all run before the first wave.
   static bool IsGuided(TutorialPhase phase);
 
+  const UnlockArea& FoodRoomUnlock() const;
+
   /// Enters `phase`. A step of an earlier phase that is still running goes on to its own end.
   void UpdateTutorial(TutorialPhase phase);
   void SetEggsInteractive(bool activeFlag);
