@@ -14,6 +14,8 @@ struct CrowdMember {
   int priority = 0;
   /// From the body to its model.
   Vec2 offset;
+  /// The model's size: in a press it is a little smaller, which leaves floor to be seen between neighbours.
+  float scale = 1;
 
   // What FanOut remembers between frames.
   Vec2 lastStep;
@@ -22,7 +24,7 @@ struct CrowdMember {
 };
 
 /// Eases the offsets so that models do not hide one another, and keep to the mesh. Those who stand spread out, those
-/// who walk step aside or string out, and above the ground line nobody is lifted or sunk.
+/// who walk step aside or string out, and above the ground line they make rows on the turf.
 void FanOut(std::span<CrowdMember* const> crowd, NavMesh& mesh, float seconds);
 
 }  // namespace engine

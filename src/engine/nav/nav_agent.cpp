@@ -17,6 +17,8 @@ constexpr float kTurnRate = 20;
 constexpr float kMovedByHand = 0.001F;
 /// An ant that counted as arrived from farther off would never settle into its work.
 constexpr float kLongestStoppingDistance = 0.05F;
+/// On the surface a model in a lower row is this much nearer to the viewer, so that it is drawn over those behind.
+constexpr float kNearerPerRow = 0.25F;
 
 }  // namespace
 
@@ -77,7 +79,12 @@ float NavAgent::RemainingDistance() const { return IsOnMesh() ? walker->Remainin
 
 Vec3 NavAgent::Velocity() const { return IsOnMesh() && !isStopped ? OnFloor(walker->Velocity()) : Vec3(); }
 
-Vec3 NavAgent::CrowdOffset() const { return OnFloor(inCrowd->offset); }
+Vec3 NavAgent::CrowdOffset() const {
+  const float nearer = inCrowd->body.position.y > 0 ? std::max(-inCrowd->offset.y, 0.0F) * kNearerPerRow : 0;
+  return OnFloor(inCrowd->offset) + kUp * nearer;
+}
+
+float NavAgent::CrowdScale() const { return inCrowd->scale; }
 
 void NavAgent::MoveAll(float seconds) {
   auto& crowd = Shared<std::vector<CrowdMember*>>();

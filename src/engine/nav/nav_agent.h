@@ -59,6 +59,8 @@ class NavAgent final : public Component {
   void SetAvoidancePriority(int value) { avoidancePriority = value; }
   /// Add this to the model's position to keep a crowd readable. The body stays where the rules put it.
   Vec3 CrowdOffset() const;
+  /// The size to show the model at, which is below 1 in a press.
+  float CrowdScale() const;
 
  private:
   void Move(float seconds);

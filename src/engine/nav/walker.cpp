@@ -14,6 +14,14 @@ constexpr float kShortestLead = 0.15F;
 constexpr float kLongestLead = 0.6F;
 /// A walker steered into a wall keeps its full speed until the wall takes more than this share of its lead.
 constexpr float kFreeSlide = 0.5F;
+/// A walker that a wall holds up looks this far to either side, in this many steps, for an opening this deep.
+constexpr float kSidestepReach = 0.6F;
+constexpr int kSidestepTries = 6;
+constexpr float kOpeningDepth = 0.4F;
+/// The share of that depth which it must gain by going there.
+constexpr float kLeastGain = 0.75F;
+/// The cosine of the turn that calls a sidestep off.
+constexpr float kSameHeading = 0.9F;
 constexpr int kMostLeadsInAStep = 32;
 
 }  // namespace
@@ -34,6 +42,7 @@ void Walker::Warp(Vec2 point) {
   pending = false;
   velocity = {};
   lastLead = 0;
+  sidestep.reset();
 }
 
 void Walker::StandAt(NavPoint point) {
@@ -70,6 +79,7 @@ void Walker::Step(float speed, float seconds) {
   const Vec2 ahead = pending && destination ? *destination - position : Vec2();
   const float lead = glm::length(ahead);
   const bool steered = lead > kShortestLead && lead < kLongestLead && std::abs(lead - lastLead) < kNavTolerance;
+  if (sidestep && (!steered || glm::dot(ahead, sidestep->heading) < lead * kSameHeading)) sidestep.reset();
   if (!steered && (pending || meshChanged)) Plan();
   pending = false;
   lastLead = lead;
@@ -130,18 +140,42 @@ float Walker::Walk(float distance) {
   return walked;
 }
 
+/// A point just inside an opening to either side, when a wall holds the walker up.
+std::optional<Walker::Sidestep> Walker::FindSidestep(Vec2 ahead) {
+  const NavPoint from = Location();
+  const float lead = glm::length(ahead);
+  if (glm::distance(position, mesh.Slide(from, position + ahead).end) >= lead * (1 - kFreeSlide)) return {};
+
+  const Vec2 heading = ahead / lead;
+  const Vec2 right(heading.y, -heading.x);
+  for (int tries = 1; tries <= kSidestepTries; ++tries) {
+    const float reach = kSidestepReach * static_cast<float>(tries) / kSidestepTries;
+    for (const float way : {reach, -reach}) {
+      const NavRoute aside = mesh.Slide(from, position + right * way);
+      const Vec2 end = mesh.Slide({aside.polygons.back(), aside.end}, aside.end + heading * kOpeningDepth).end;
+      if (glm::dot(end - position, heading) >= kOpeningDepth * kLeastGain) return Sidestep{heading, end};
+    }
+  }
+  return {};
+}
+
 /// Chases a point that stays `ahead` of the walker, and gives the distance covered.
 float Walker::Steer(Vec2 ahead, float distance) {
   float walked = 0;
   for (int leads = 0; leads < kMostLeadsInAStep; ++leads) {
-    const NavRoute slide = mesh.Slide(Location(), position + ahead);
-    destination = slide.end;
-    Follow(slide);
-    if (corners.empty()) break;
-    const float pace = std::min(RemainingDistance() / (glm::length(ahead) * (1 - kFreeSlide)), 1.0F);
+    if (!sidestep) sidestep = FindSidestep(ahead);
+    const NavRoute way = sidestep ? mesh.Route(Location(), sidestep->end) : mesh.Slide(Location(), position + ahead);
+    destination = way.end;
+    Follow(way);
+    if (corners.empty()) {
+      sidestep.reset();
+      break;
+    }
+    const float pace = sidestep ? 1 : std::min(RemainingDistance() / (glm::length(ahead) * (1 - kFreeSlide)), 1.0F);
     const float covered = Walk(distance * pace);
     walked += covered;
     if (!corners.empty()) break;
+    sidestep.reset();
     distance -= covered / pace;
   }
   return walked;

@@ -11,8 +11,8 @@ namespace engine {
 /// One body's way over the mesh, along a Detour corridor: at full speed to the very end, and never past it.
 ///
 /// Steering: a destination that is given anew for each step, always the same short way ahead, is a heading rather
-/// than a place. The walker then keeps its speed however long the step is, slides along walls, and never looks for a
-/// way round them.
+/// than a place. The walker then keeps its speed however long the step is, slides along walls, and slips into an
+/// opening that it just misses, but never looks for a longer way round.
 class Walker {
  public:
   /// Stands at the open point nearest to `point`. The mesh must outlive the walker.
@@ -37,10 +37,17 @@ class Walker {
   float RemainingDistance() const;
 
  private:
+  /// Once begun it is walked to its end, or the wall would slide the walker back and it would tremble.
+  struct Sidestep {
+    Vec2 heading;
+    Vec2 end;
+  };
+
   void StandAt(NavPoint point);
   void Plan();
   void Follow(const NavRoute& route);
   float Walk(float distance);
+  std::optional<Sidestep> FindSidestep(Vec2 ahead);
   float Steer(Vec2 ahead, float distance);
 
   NavMesh& mesh;
@@ -54,6 +61,7 @@ class Walker {
   bool pending = false;
   /// How far ahead the destination lay that was given for the last step; 0 when none was.
   float lastLead = 0;
+  std::optional<Sidestep> sidestep;
 
   struct Corner {
     Vec2 position;

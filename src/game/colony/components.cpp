@@ -15,6 +15,7 @@
 #include "game/colony/items/item_distributor.h"
 #include "game/colony/items/item_emitter.h"
 #include "game/colony/items/item_sweeper.h"
+#include "game/colony/items/load_pile.h"
 #include "game/colony/items/surplus_heap.h"
 #include "game/colony/map_manager.h"
 #include "game/colony/work/eat_queue.h"
@@ -40,6 +41,7 @@ void RegisterColony(engine::Registry& registry) {
   registry.Add<Player>("Player");
   registry.Add<Queen>("Queen");
   registry.Add<RefreshSystem>("RefreshSystem");
+  registry.Add<LoadPile>("LoadPile");
   registry.Add<SurplusHeap>("SurplusHeap");
   registry.Add<Worker>("Worker");
   registry.Add<WorkSpace>("WorkSpace");

@@ -6,7 +6,9 @@
 #include "game/enemies/enemy.h"
 #include "game/enemies/enemy_manager.h"
 #include "game/enemies/food_emitter.h"
+#include "game/enemies/insect_lane.h"
 #include "game/enemies/level_viewer.h"
+#include "game/enemies/stacking_sign.h"
 #include "game/enemies/wanted_board.h"
 #include "game/enemies/wanted_manager.h"
 #include "game/enemies/wave_framing.h"
@@ -20,7 +22,9 @@ void RegisterEnemies(engine::Registry& registry) {
   registry.Add<Enemy>("Enemy");
   registry.Add<EnemyManager>("EnemyManager");
   registry.Add<FoodEmitter>("FoodEmitter");
+  registry.Add<InsectLane>("InsectLane");
   registry.Add<LevelViewer>("LevelViewer");
+  registry.Add<StackingSign>("StackingSign");
   registry.Add<WantedBoard>("WantedBoard");
   registry.Add<WantedManager>("WantedManager");
   registry.Add<WaveFraming>("WaveFraming");

@@ -1,5 +1,7 @@
 #include "game/widgets/transition_switch.h"
 
+#include <algorithm>
+
 #include "engine/ui/canvas_group.h"
 #include "game/widgets/ui_transition.h"
 
@@ -51,7 +53,9 @@ Task TransitionSwitch::HideAsync() {
     View().SetActive(false);
     View().SetActive(true);
     view->Hide();
-    co_await Until([this] { return IsPaused() || !view->IsPlaying(); });
+    const auto parts = View().GetAllBelow<UITransition>();
+    const auto isHiding = [](const auto& part) { return part && !part->IsShow() && part->IsPlaying(); };
+    co_await Until([&] { return IsPaused() || std::none_of(parts.begin(), parts.end(), isHiding); });
   }
   View().SetActive(false);
 }

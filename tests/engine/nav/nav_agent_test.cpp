@@ -203,6 +203,23 @@ TEST_F(NavAgentTest, SteeringSlidesAlongWallsAndNeverLooksForAWayRound) {
   EXPECT_TRUE(IsNear(ant->Position(), {0, 0, -5.7F}));
 }
 
+TEST_F(NavAgentTest, SteeringSlipsIntoAnOpeningThatItJustMisses) {
+  for (const float rate : {20.0F, 144.0F}) {
+    for (const float x : {-0.8F, 0.5F, 0.8F, 1.3F}) {
+      SCOPED_TRACE(fmt::format("from {} at {}", x, rate));
+      frameSeconds = 1 / rate;
+      const bool isNearTheShaft = std::abs(x) < 1;
+      ant->Warp({x, 0, 0.1F});
+      Steer(-kForward, 1);
+      EXPECT_EQ(ant->Position().z < -1, isNearTheShaft);
+      ant->Warp({x, 0, -3});
+      Steer(kForward, 1);
+      EXPECT_EQ(ant->Position().z > -2, isNearTheShaft);
+      EXPECT_EQ(ant->Velocity() == Vec3(), !isNearTheShaft);
+    }
+  }
+}
+
 TEST_F(NavAgentTest, StoppingAndPausingKeepThePath) {
   ant->SetDestination({4, 0, -4});
   Wait(0.5F);
@@ -241,7 +258,7 @@ TEST_F(NavAgentTest, ModelsOnOneSpotFanOutSmoothlyAndComeToRest) {
     float leastGap;
   };
   for (const Case& one : {Case{"room", kHall, 0.3F}, Case{"tunnel", {-8, 0, -5}, 0.2F},
-                          Case{"corner", {0.3F, 0, -2.5F}, 0.1F}, Case{"surface", {9, 0, 0.1F}, 0.1F}}) {
+                          Case{"corner", {0.3F, 0, -2.5F}, 0.1F}, Case{"surface", {9, 0, 0.1F}, 0.25F}}) {
     for (const float rate : {20.0F, 144.0F}) {
       SCOPED_TRACE(fmt::format("{} at {}", one.name, rate));
       frameSeconds = 1 / rate;
@@ -257,7 +274,7 @@ TEST_F(NavAgentTest, ModelsOnOneSpotFanOutSmoothlyAndComeToRest) {
         const Vec3 shown = Shown(crowd[i]);
         EXPECT_TRUE(IsNear(crowd[i]->Position(), one.place));
         EXPECT_LT(glm::distance(shown, before[i]) * rate, 0.02);
-        EXPECT_TRUE(one.place.z < 0 || std::abs(shown.z - one.place.z) < 0.001);
+        EXPECT_TRUE(one.place.z < 0 || (shown.z < one.place.z + 0.1F && shown.z > one.place.z - 0.35F));
         EXPECT_TRUE(one.place.x >= 0 || Get<Hollow>("Nest/Bend").Distance(Flat(shown)) < 0);
         for (std::size_t j = 0; j < i; ++j) EXPECT_GT(glm::distance(shown, Shown(crowd[j])), one.leastGap);
       }

@@ -18,6 +18,7 @@ const std::string kBossAlert = "WaveHud/Banners/BossAlert";
 const std::string kComplete = "WaveHud/Banners/Complete";
 const std::string kWanted = "WaveHud/Banners/Wanted";
 const std::string kHeader = "WaveHud/Status/SafeArea/Header";
+const std::string kCounts = "WaveHud/Status/SafeArea/Counts";
 
 class Wave : public SurfaceTest {
  protected:
@@ -103,10 +104,10 @@ TEST_F(Wave, TheHeaderCountsTheLivingAndTheLastDeathShowsTheBanner) {
   Waves().OnWaveClearOneShot.Add(&Waves(), [&] { ++cleared; });
   const EnemyList& wave = Waves().WaveEnemies();
   Kill(*wave[0]);
-  EXPECT_EQ(Text(kHeader + "/Insects/Text") + Text(kHeader + "/Bosses/Text"), "12");
+  EXPECT_EQ(Text(kCounts + "/Insects/Pill/Text") + Text(kCounts + "/Bosses/Pill/Text"), "12");
   Kill(*wave[1]);
   Kill(*wave[2]);
-  EXPECT_TRUE(IsShown(kHeader + "/Bosses") && !IsShown(kHeader + "/Insects") && !IsShown(kComplete));
+  EXPECT_TRUE(IsShown(kHeader + "/BossesSwitch") && !IsShown(kHeader + "/InsectsSwitch") && !IsShown(kComplete));
   Kill(*wave[3]);
   ASSERT_EQ(Sent("WaveLevel").size(), 1U);
   EXPECT_NE(Sent("WaveLevel")[0].find("progression2=2 "), std::string::npos) << Sent("WaveLevel")[0];

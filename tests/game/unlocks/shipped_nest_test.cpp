@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/ground/ground.h"
+#include "engine/ground/hollow.h"
 #include "engine/nav/nav_agent.h"
 #include "game/colony/ants/ai_ant_pack.h"
 #include "game/colony/ants/queen.h"
@@ -32,6 +33,12 @@ class ShippedNest : public test::NestFixture {
     return path && glm::distance(engine::Flat(path->corners.back()), engine::Flat(point)) < 0.03F;
   }
 
+  /// Furniture may stand in the very middle of a room.
+  static bool CanEnter(SceneObject& room) {
+    const auto path = Get<engine::NavAgent>("Probe").CalculatePath(room.Position());
+    return path && room.Find("Chamber")->Get<engine::Hollow>()->Distance(engine::Flat(path->corners.back())) < 0;
+  }
+
   /// Those that are not the teaser.
   static Areas AreasThatAre(Mode mode) {
     Areas areas = Scenes().FindAll<UnlockArea>();
@@ -55,9 +62,9 @@ class ShippedNest : public test::NestFixture {
 
   static void ExpectASoundNest() {
     for (const auto& area : Scenes().FindAll<UnlockArea>()) {
-      const SceneObject& room = RoomOf(*area);
+      SceneObject& room = RoomOf(*area);
       SCOPED_TRACE(room.Name());
-      EXPECT_EQ(CanReach(room.Position()), area->IsCompletedMode());
+      EXPECT_EQ(CanEnter(room), area->IsCompletedMode());
       EXPECT_EQ(engine::IsBuried(room.Position()), !area->IsCompletedMode());
     }
     for (const auto& area : AreasThatAre(Mode::Ready)) {

@@ -19,7 +19,8 @@ namespace game {
 namespace {
 
 const std::string kMenu = "UpgradeMenu/SafeArea/Menu";
-const std::string kPanel = kMenu + "/Panel/";
+const std::string kPage = "UpgradeMenu/SafeArea/View/Page";
+const std::string kPanel = kPage + "/Panel/";
 const std::string kGems = "Hud/SafeArea/Gems";
 
 class UpgradeMenu : public test::ColonyTest {
@@ -198,7 +199,7 @@ TEST_F(UpgradeMenu, EveryButtonIsLargeEnoughAndAboveTheBannerInAnyWindow) {
     // The banner is 50 dp high.
     const float banner = Shared<services::Mediation>().AdaptiveBannerHeight(size.x);
     const engine::Rect free = engine::Rect::Between({0, banner}, size);
-    for (const auto& button : Find(kMenu).GetAllBelow<engine::Button>()) {
+    for (const auto& button : Find(kPage).GetAllBelow<engine::Button>()) {
       const engine::Rect rect = RectOf(button->Object());
       EXPECT_TRUE(free.Contains(rect.Min()) && free.Contains(rect.Max())) << button->Object().Name() << size.x;
       EXPECT_GT(std::min(rect.width, rect.height) / banner * 50, 47.9F) << button->Object().Name() << size.x;

@@ -90,6 +90,7 @@ bool Ant::HasArrived() const {
 void Ant::LateUpdate() {
   const Vec3 position = Position();
   avatarParent->SetPosition(position + nav->CrowdOffset());
+  avatarParent->SetLocalScale(Vec3(nav->CrowdScale()));
 
   const Vec3 up = position.z > 0 && position.z < kSurfaceTop ? engine::kForward : engine::kUp;
   if (const auto wanted = engine::LookRotation(engine::Direction(WithoutPartAlong(Object().Forward(), up)), up)) {

@@ -69,6 +69,7 @@ class ItemBox final : public engine::Component {
 
   const std::vector<engine::Handle<Item>>& Items() const { return items; }
   int Capacity() const { return static_cast<int>(stockPoints.size()); }
+  engine::SceneObject& StockPoint(int index) const { return *stockPoints.at(index); }
   bool IsNotLimit() const { return isNotLimit; }
   bool IsInitialized() const { return isInitialized; }
   const std::string& ContentKey() const { return contentKey; }
