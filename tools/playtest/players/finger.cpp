@@ -1,11 +1,18 @@
 #include "playtest/players/finger.h"
 
+#include "engine/scene/scene_object.h"
+#include "engine/ui/ui_rect.h"
+
 namespace playtest {
 namespace {
 
 constexpr float kTapSeconds = 0.08F;
 
 }  // namespace
+
+engine::Vec2 PixelOf(const engine::SceneObject& control) {
+  return control.GetAbove<engine::UiRect>()->ScreenRect().Center();
+}
 
 void Finger::Tap(engine::Vec2 pixel) {
   if (!tap) tap = PendingTap{pixel, kTapSeconds};

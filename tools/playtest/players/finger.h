@@ -4,7 +4,14 @@
 
 #include "engine/input/input.h"
 
+namespace engine {
+class SceneObject;
+}
+
 namespace playtest {
+
+/// The middle of a control on the screen.
+engine::Vec2 PixelOf(const engine::SceneObject& control);
 
 /// A scripted player's one finger, and all that it has to act with. Say what it should do, then take the frame's
 /// touches from `Advance`.

@@ -40,7 +40,7 @@ const SceneObject* FrontCloseButton() {
   for (const engine::Button* button : engine::Scenes().FindAll<engine::Button>()) {
     const SceneObject& object = button->Object();
     if (object.Name() != "Close" || !button->IsSwitchedOn()) continue;
-    if (engine::TouchTargetAt(object.GetAbove<engine::UiRect>()->ScreenRect().Center()) == &object) return &object;
+    if (engine::TouchTargetAt(PixelOf(object)) == &object) return &object;
   }
   return nullptr;
 }

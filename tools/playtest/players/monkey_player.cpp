@@ -5,7 +5,6 @@
 #include "engine/core/device.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
-#include "engine/ui/ui_rect.h"
 
 namespace playtest {
 namespace {
@@ -49,7 +48,7 @@ engine::Vec2 MonkeyPlayer::AnyButtonPixel() {
   std::erase_if(buttons, [](const engine::Button* button) { return !button->IsSwitchedOn(); });
   if (buttons.empty()) return AnyPixel();
   const engine::Button& button = *buttons[random.Below(static_cast<int>(buttons.size()))];
-  return button.Object().GetAbove<engine::UiRect>()->ScreenRect().Center();
+  return PixelOf(button.Object());
 }
 
 }  // namespace playtest

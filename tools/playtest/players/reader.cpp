@@ -1,7 +1,6 @@
 #include "playtest/players/reader.h"
 
 #include "engine/scene/scene_object.h"
-#include "engine/ui/ui_rect.h"
 #include "services/local/local_screen.h"
 
 namespace playtest {
@@ -13,7 +12,7 @@ constexpr float kAdvertSeconds = 2;
 
 void Reader::Press(const engine::SceneObject& control, float patience, Finger& finger, float seconds) {
   finger.Lift();
-  if (HasRead(control, patience, seconds)) finger.Tap(control.GetAbove<engine::UiRect>()->ScreenRect().Center());
+  if (HasRead(control, patience, seconds)) finger.Tap(PixelOf(control));
 }
 
 bool Reader::CloseAdvert(Finger& finger, float seconds) {

@@ -63,7 +63,7 @@ engine::NavPath WorldView::PathTo(engine::Vec3 point) const {
 
 std::optional<float> WorldView::WalkTo(engine::Vec3 point) const {
   const engine::NavPath path = PathTo(point);
-  if (path.corners.empty() || glm::distance(engine::Flat(path.corners.back()), engine::Flat(point)) > kReach) return {};
+  if (path.corners.empty() || engine::FlatDistance(path.corners.back(), point) > kReach) return {};
   return engine::PathLength(path);
 }
 
