@@ -31,6 +31,7 @@ Run::~Run() { Scenes().Clear(); }
 void Run::Step(float seconds, const Input& input) {
   Scene& scene = Scenes();
   Schedule& schedule = Shared<Schedule>();
+  Shared<Mailbox>().Collect();
 
   // 1. A requested scene replaces this one.
   if (scene.BeginRequestedLoad()) {
@@ -46,7 +47,7 @@ void Run::Step(float seconds, const Input& input) {
   // 3. First frames.
   schedule.RunFirstFrames();
 
-  // 4. Touches become pointer events, and services answer.
+  // 4. Touches become pointer events, and services answer what was asked in earlier frames.
   Shared<Input>() = input;
   Shared<Pointers>().Deliver(input);
   Shared<Mailbox>().Deliver();

@@ -68,6 +68,15 @@ TEST_F(HouseAdverts, AUnitThatIsNotReadyOrComesOverAnotherFailsToDisplayLater) {
   EXPECT_TRUE(mediation->IsReady(AdFormat::Interstitial, "unit"));
 }
 
+TEST_F(HouseAdverts, WhatATouchAsksForIsAnsweredInALaterFrame) {
+  Get<engine::Button>("Game").OnClick.Add(engine::Owner::Nobody(),
+                                          [this] { mediation->Show(AdFormat::Interstitial, "unit"); });
+  Tap({270, 480});
+  EXPECT_EQ(Heard(), "game ");
+  Step();
+  EXPECT_EQ(Heard(), "NotReady ");
+}
+
 TEST_F(HouseAdverts, ARewardedAdvertPaysOnlyAtItsEndWhileTheGameIsPausedOrReloaded) {
   engine::Time().SetScale(0);
   Play(AdFormat::Rewarded);

@@ -13,13 +13,16 @@ class Mailbox {
  public:
   void Post(Action answer) { answers.push_back(std::move(answer)); }
 
-  /// An answer posted meanwhile waits for the next delivery.
+  /// At the start of a frame: what has been posted so far is due, and what is posted from now on waits for the next.
+  void Collect() { due = std::exchange(answers, {}); }
+
   void Deliver() {
-    for (const Action& answer : std::exchange(answers, {})) Guarded(answer);
+    for (const Action& answer : std::exchange(due, {})) Guarded(answer);
   }
 
  private:
   std::vector<Action> answers;
+  std::vector<Action> due;
 };
 
 }  // namespace engine
