@@ -47,6 +47,26 @@ TEST_F(Enemies, AnInsectPacesItsBandWithItsZonesOnTheAntsPath) {
   }
 }
 
+TEST_F(Enemies, SeveralInOnePlaceHideNeitherEachOtherNorTheirBars) {
+  Begin();
+  Stand(kAside);
+  const EnemyList all = Registry().AllEnemies();
+  for (Enemy* enemy : all) {
+    enemy->Spawn(-8, Mode::Battle);
+    enemy->Object().SetPosition({-8, -1, 0});
+  }
+  Step();
+  for (Enemy* enemy : all) enemy->TakeDamage(1);
+  Step(2);
+  const auto place = [&](std::size_t index, const char* part) { return all[index]->Object().Find(part)->Position(); };
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    for (std::size_t j = 0; j < i; ++j) {
+      EXPECT_GT(std::abs(place(i, "Body").x - place(j, "Body").x), 0.1F);
+      EXPECT_GT(std::abs(place(i, "Body/Floating/Bar").z - place(j, "Body/Floating/Bar").z), 0.3F);
+    }
+  }
+}
+
 TEST_F(Enemies, FightersGoForTheFoughtThenTheLatestModeThenTheNearest) {
   Begin();
   Stand(kAside);
