@@ -43,6 +43,11 @@ void InputManager::FirstFrame() {
   Shared<engine::Screen>().OnResized.Add(this, [this] { MeasureScreen(); });
 }
 
+float InputManager::StickReachPixels() const {
+  const engine::Viewpoint view = engine::Camera::Main()->View();
+  return maxDistance * view.screen.x / view.ViewSize(kStickDepth).x;
+}
+
 bool InputManager::IsActive() const { return eventTrigger->IsEnabled(); }
 
 void InputManager::SetIsActive(bool flag) { eventTrigger->SetEnabled(flag); }
