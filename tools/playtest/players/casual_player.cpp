@@ -474,7 +474,7 @@ std::optional<CasualPlayer::Goal> CasualPlayer::ChooseAfterTutorial() {
   }
   for (const game::Enemy* enemy : WorldView::Enemies()) {
     const Place zone = PlaceOf(enemy->GetWorkPoint());
-    if (!zone || !IsShown(*zone) || !IsInView(zone->Position()) || engine::IsBuried(zone->Position())) continue;
+    if (!zone || !IsShown(*zone) || !IsInView(zone->Position())) continue;
     if (enemy->BeginMode() != game::Enemy::Mode::FoodBox || !isFull) offer(zone);
   }
   const bool canCarry = !isFull && box.FindItem(ItemType::Egg) == box.FindItem(ItemType::Food);
@@ -533,6 +533,12 @@ float CasualPlayer::Distance(const Goal& goal) const {
 CasualPlayer::Goal CasualPlayer::ToZone(Place place) const { return {.place = place, .radius = RingRadius(*place)}; }
 
 bool CasualPlayer::IsInView(Vec3 point) {
+  const bool isOnScreen =
+      engine::Camera::Main()->View().VisibleArea().Contains(engine::Flat(engine::Viewpoint::DrawnAt(point)));
+  return isOnScreen && !engine::IsBuried(point);
+}
+
+bool CasualPlayer::IsPlugInView(Vec3 point) {
   return engine::Camera::Main()->View().VisibleArea().Contains(engine::Flat(engine::Viewpoint::DrawnAt(point)));
 }
 

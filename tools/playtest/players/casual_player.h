@@ -69,7 +69,10 @@ class CasualPlayer final : public ScriptedPlayer {
   float Distance(const Goal& goal) const;
   Goal ToZone(Place place) const;
 
+  /// Whether `point` lies in the camera's view, and no soil hides it.
   static bool IsInView(engine::Vec3 point);
+  /// A plug stands in the soil, and shows all the same.
+  static bool IsPlugInView(engine::Vec3 point);
   static bool IsShown(const engine::SceneObject& zone);
   static float RingRadius(const engine::SceneObject& zone);
 
