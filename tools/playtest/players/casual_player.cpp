@@ -191,11 +191,10 @@ void CasualPlayer::KeepHours(float seconds, bool canLeave) {
 
 bool CasualPlayer::AnswerScreens(Finger& finger, float seconds) {
   const SceneObject* control = nullptr;
+  // Without an eye for rewards it lets an offer close as it walks on.
   for (const game::Rewards::RewardDialog* offer : world.Offers()) {
-    if (!offer->IsSwitchedOn()) continue;
-    const auto& buttons = offer->Object().Get<game::TransitionSwitch>()->View().GetAllBelow<engine::Button>();
-    // Without an eye for rewards it says no; the last button of an offer declines it.
-    control = &(takesRewards ? buttons.front() : buttons.back())->Object();
+    if (!takesRewards || !offer->IsSwitchedOn()) continue;
+    control = &offer->Object().Get<game::TransitionSwitch>()->View().GetAllBelow<engine::Button>().front()->Object();
     break;
   }
   if (control == nullptr && game::InputManager::Main()->IsActive()) {
@@ -225,7 +224,6 @@ void CasualPlayer::AnswerMenu(Finger& finger, float seconds) {
   if (const engine::UiRect* pointedAt = world.Arrows().CurrentTarget2D()) {
     return Press(pointedAt->Object(), finger, seconds);
   }
-  if (!WorldView::IsTutorialOver()) return Press(menu.BtnBack()->Object(), finger, seconds);
   hasSeenMenu = true;
   // It reads the tab in front: a price it can pay, one it cannot, or a full line.
   const WorkerType shown = menu.LastTabType();
@@ -399,9 +397,11 @@ std::optional<CasualPlayer::Goal> CasualPlayer::Choose() {
   for (const game::Enemy* enemy : WorldView::WaveEnemies()) {
     const Place zone = PlaceOf(enemy->GetWorkPoint());
     if (!zone || enemy->BeginMode() != game::Enemy::Mode::Battle || IsShut(zone)) continue;
+    if (!IsShown(*zone) || !IsInView(zone->Position())) continue;
     if (const Goal fight = ToZone(zone); !nearest || Distance(fight) < Distance(*nearest)) nearest = fight;
   }
-  return nearest;
+  // And where there is none in sight either, whatever else it sees, or it looks around for one.
+  return nearest ? nearest : ChooseAfterTutorial();
 }
 
 std::optional<CasualPlayer::Goal> CasualPlayer::ChooseAfterTutorial() {
