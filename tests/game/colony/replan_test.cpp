@@ -1,6 +1,7 @@
 // Who asks the colony to re-plan a whole kind of ant, and when, in the shipped game.
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,12 +14,14 @@
 #include "game/colony/ants/worker.h"
 #include "game/colony/items/item.h"
 #include "game/colony/items/item_box.h"
+#include "game/colony/items/item_sweeper.h"
 #include "game/colony/work/work_space.h"
 #include "game/enemies/enemy.h"
 #include "game/enemies/enemy_manager.h"
 #include "game/enemies/wave_manager.h"
 #include "game/foundation/level_value.h"
 #include "game/unlocks/unlock_area.h"
+#include "support/colony_test.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -148,20 +151,54 @@ TEST_F(Replans, AnInsectRestoredInAFightAsksForNoneAndTheStartRepeatsOnlyWhatWas
   Wait(2.5F);
   Kinds asked;
   for (const AntsManager::Request& request : AntsManager::Main()->AiUpdateRequestFlags()) asked.push_back(request.type);
-  EXPECT_EQ(std::find(asked.begin(), asked.end(), WorkerType::Battle), asked.end()) << Names(asked);
+  EXPECT_EQ(std::count(asked.begin(), asked.end(), WorkerType::Battle), 0) << Names(asked);
   EXPECT_EQ(Names(ReplannedWithin(1)), Names(asked)) << "three seconds after the start";
 }
 
-TEST_F(Replans, KindsAreServedInTheOrderOfTheirFirstRequestsAndARequestDuringThePassesWaitsOnlyIfItIsNew) {
-  StartGame();
-  Wait(3.5F);
-  AntsManager& colony = *AntsManager::Main();
-  ASSERT_EQ(colony.AiUpdateRequestFlags().size(), 1U);
-  ASSERT_EQ(colony.AiUpdateRequestFlags().front().type, WorkerType::Sheff);
-  colony.AIUpdateRequest(WorkerType::Work);
-  Step();
-  colony.AIUpdateRequest(WorkerType::Battle);
-  Step();
+/// A small nest with one ant of each colony kind, all free to walk.
+class ReplanOrder : public test::ColonyTest {
+ protected:
+  void LoadColony() {
+    for (const char* slot : kSlots) SaveAnt(slot);
+    LoadNest(R"(
+- {name: Feeders, template: colony/feeder_room, position: [-2.5, 0, -5]}
+- {name: Diggers, template: colony/digger_room, position: [2, 0, -5]}
+- {name: Fighters, template: colony/fighter_room, position: [3, 0, -7]}
+)");
+    Wait(3.5F);
+    AntsManager& colony = Colony();
+    colony.OnAnyAntAIUpdate.Add(&colony, [this] {
+      // The kind just served is the one whose ant chose again: each ant was last left with a zone of no kind's rule.
+      Kinds changed;
+      for (const char* slot : kSlots) {
+        AIAntPack& pack = Get<AIAntPack>(slot);
+        if (pack.TargetWorkingPoint() == &pack.EggSweeper().WorkSpace()) continue;
+        changed.push_back(pack.AntWorker().Type());
+        pack.SetTargetWorkingPoint(&pack.EggSweeper().WorkSpace());
+      }
+      replanned.push_back(changed.size() == 1 ? changed.front() : WorkerType::Player);
+    });
+    for (const char* slot : kSlots) {
+      AIAntPack& pack = Get<AIAntPack>(slot);
+      pack.SetTargetWorkingPoint(&pack.EggSweeper().WorkSpace());
+    }
+  }
+
+  static constexpr std::array kSlots{"Feeders/Slots/Slot1", "Diggers/Slots/Slot1", "Fighters/Slots/Slot1"};
+  Kinds replanned;
+};
+
+TEST_F(ReplanOrder, KindsAreServedInTheOrderOfTheirFirstRequestsAndARequestDuringThePassesWaitsOnlyIfItIsNew) {
+  LoadColony();
+  AntsManager& colony = Colony();
+  Kinds asked;
+  for (const AntsManager::Request& request : colony.AiUpdateRequestFlags()) asked.push_back(request.type);
+  ASSERT_EQ(Names(asked), "Sheff ") << "at the start";
+  for (const WorkerType kind : {WorkerType::Sheff, WorkerType::Work, WorkerType::Battle}) {
+    colony.AIUpdateRequest(kind);
+    Step();
+  }
+  replanned.clear();
 
   for (const WorkerType kind : {WorkerType::Battle, WorkerType::Work, WorkerType::Sheff}) colony.AIUpdateRequest(kind);
   bool isFirstPass = true;
@@ -170,8 +207,11 @@ TEST_F(Replans, KindsAreServedInTheOrderOfTheirFirstRequestsAndARequestDuringThe
     colony.AIUpdateRequest(WorkerType::Sheff);
     colony.AIUpdateRequest(WorkerType::Player);
   });
-  EXPECT_EQ(Names(ReplannedWithin(1.0F / 60)), "Sheff Work Battle ");
-  EXPECT_EQ(Names(ReplannedWithin(1)), "Player ");
+  Step();
+  EXPECT_EQ(Names(replanned), "Sheff Work Battle ");
+  replanned.clear();
+  Wait(1);
+  EXPECT_EQ(Names(replanned), "Player ") << "only the kind that was new is served in the next frame";
 }
 
 }  // namespace
