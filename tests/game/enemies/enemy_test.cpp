@@ -2,8 +2,11 @@
 
 #include "game/colony/ants/player.h"
 
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,6 +92,52 @@ TEST_F(Enemies, FightersGoForTheFoughtThenTheLatestModeThenTheNearest) {
   StandIn(all[1]->BattleArea());
   Step(2);
   EXPECT_EQ(Registry().GetActiveEnemy(), all[1]);
+}
+
+TEST_F(Enemies, AFighterCarriesNoFoodIntoAFightButFetchesMoreTillItsFull) {
+  enum class Goal { Home, Store, Fight, Butchering, Food };
+  struct Case {
+    std::optional<Mode> insect;
+    int load;  // food items in a box for two, -1 for a full box
+    Goal goal;
+  };
+  const std::string fighter = "Fighters/Slots/Slot1";
+  for (const Case& c : std::initializer_list<Case>{{std::nullopt, 0, Goal::Home},
+                                                   {std::nullopt, 1, Goal::Store},
+                                                   {Mode::Battle, 0, Goal::Fight},
+                                                   {Mode::Battle, 1, Goal::Store},
+                                                   {Mode::Butcher, 0, Goal::Butchering},
+                                                   {Mode::Butcher, 1, Goal::Butchering},
+                                                   {Mode::Butcher, -1, Goal::Store},
+                                                   {Mode::FoodBox, 1, Goal::Food},
+                                                   {Mode::FoodBox, -1, Goal::Store}}) {
+    SCOPED_TRACE(testing::Message() << "insect " << (c.insect ? static_cast<int>(*c.insect) : -1) << ", load "
+                                    << c.load);
+    ClearSave();
+    SaveAnt(fighter);
+    Begin(R"(
+- {name: Fighters, template: colony/fighter_room, position: [3, 0, -7]}
+- {name: Feeders, template: colony/feeder_room, position: [-2.5, 0, -5]}
+)");
+    Stand(kAside);
+    if (c.insect) {
+      Advance(Registry().EmitTutorialEnemy(-8), *c.insect);
+      Step();
+      ASSERT_EQ(Ladybird().BeginMode(), *c.insect);
+    }
+
+    ItemBox& box = AntOf(fighter).MyBox();
+    while (Item* item = box.DequeueAnyItem()) item->ReturnToPool();
+    box.SetMaxItemCount(2, Worker::kStackStep);
+    for (int i = 0; (c.load < 0 && !box.IsMax()) || i < c.load; ++i) box.Enqueue(Item::TakeFromPool(ItemType::Food));
+    ASSERT_EQ(box.IsMax(), c.load < 0);
+
+    const Enemy& enemy = Ladybird();
+    const std::array<const WorkSpace*, 5> goals{nullptr, Colony().GetFoodBoxPoint(false), &enemy.BattleArea(),
+                                                &enemy.ButcherArea(), &enemy.FoodBox().MyWorkSpace()};
+    const auto chosen = std::find(goals.begin(), goals.end(), Get<AIAntPack>(fighter).FindWork(WorkerType::Battle));
+    EXPECT_EQ(chosen - goals.begin(), static_cast<int>(c.goal)) << "home, store, fight, butchering, food, or other";
+  }
 }
 
 TEST_F(Enemies, AnEmptiedInsectComesBackOppositeTheWaveOnlyWhileEmissionIsOn) {
