@@ -25,6 +25,7 @@ void InputManager::Describe(engine::Fields& fields) {
   fields.Required("stick", stick);
   fields.Required("eventTrigger", eventTrigger);
   fields.Optional("maxDistance", maxDistance);
+  if (maxDistance <= 0) fields.Fail("'maxDistance' must be more than 0");
   fields.Optional("isRingView", isRingView);
   fields.Optional("lockHorizontal", lockHorizontal);
   fields.Optional("lockVertical", lockVertical);
