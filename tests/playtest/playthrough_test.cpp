@@ -20,6 +20,20 @@ TEST_F(PlaythroughTest, TheArrowsLeadThroughTheTutorialInFourToTenMinutesAtAnyFr
   }
 }
 
+TEST_F(PlaythroughTest, ACasualPlayerEndsTheTutorialWithinTwelveMinutesAndRarelyPushesInVain) {
+  for (const int seed : {1, 2, 3}) {
+    SCOPED_TRACE(seed);
+    NewSave();
+    Launch(PlayerKind::Casual, seed);
+    EXPECT_TRUE(Reaches(Goal::Tutorial, 12 * kMinute));
+    game->Finish();
+    const Measures& measured = game->Measured();
+    ASSERT_TRUE(measured.TutorialSeconds() && measured.StuckShare());
+    EXPECT_DOUBLE_EQ(*measured.TutorialSeconds(), game->Seconds());
+    EXPECT_LE(*measured.StuckShare(), 0.02);
+  }
+}
+
 TEST_F(PlaythroughTest, TheTutorialGoesOnAfterARestartAtEitherEndOrInTheMiddleOfAnyPhase) {
   // The saves that a kill could leave, phase by phase.
   std::vector<std::vector<Rows>> phases;

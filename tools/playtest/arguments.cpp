@@ -48,13 +48,13 @@ std::optional<Arguments> Arguments::Parse(int argc, const char* const* argv) {
         to.play.app.saveDir = host::ParseFolderArgument("--save-dir", text);
       })
       ->required();
-  add("--player", "guided|idle|monkey", "Who plays; guided unless told",
+  add("--player", "guided|idle|monkey|casual", "Who plays; guided unless told",
       [](Arguments& to, const std::string& text) { to.play.player = ParseChoice<PlayerKind>("--player", text); });
   add("--until", "tutorial|complete", "The goal to stop at",
       [](Arguments& to, const std::string& text) { to.goal = ParseChoice<Goal>("--until", text); });
   add("--seconds", "S", "The simulated time to stop after; unless told 10 minutes, or ample time for the goal",
       [](Arguments& to, const std::string& text) { to.seconds = ParseSeconds(text); });
-  add("--seed", "N", "Seeds the game and the monkey; 0 unless told",
+  add("--seed", "N", "Seeds the game, the monkey and the casual player; 0 unless told",
       [](Arguments& to, const std::string& text) { to.play.app.seed = host::ParseSeedArgument(text); });
   add("--size", "WxH", "The screen's size; 540x960 unless told", [](Arguments& to, const std::string& text) {
     const host::WindowSize size = host::ParseSizeArgument(text);
@@ -66,7 +66,8 @@ std::optional<Arguments> Arguments::Parse(int argc, const char* const* argv) {
       ->check(CLI::Range(1, kMostFramesPerSecond).description(""))
       ->type_name("F");
   parser.add_flag_callback(
-      "--no-rewards", [&] { play.takesRewards = false; }, "The guided player watches no advert for a reward");
+      "--no-rewards", [&] { play.takesRewards = false; },
+      "The guided and the casual player watch no advert for a reward");
   try {
     parser.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {

@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/prefs/preferences.h"
@@ -40,6 +42,41 @@ class ErrorCount {
 };
 
 double ToTenths(double value) { return std::round(value * 10) / 10; }
+double ToThousandths(double value) { return std::round(value * 1000) / 1000; }
+
+template <class T, class Round>
+nlohmann::ordered_json OrNull(const std::optional<T>& value, const Round& round) {
+  return value ? nlohmann::ordered_json(round(*value)) : nlohmann::ordered_json(nullptr);
+}
+
+/// The places where the ant stuck, nearest together first counted as one, and what the player found wrong.
+void PrintTroubles(const Playthrough& game) {
+  constexpr float kSamePlace = 0.5F;
+  struct Place {
+    engine::Vec3 where;
+    int times = 0;
+    double seconds = 0;
+    double first = 0;
+  };
+  std::vector<Place> places;
+  for (const Measures::Snag& snag : game.Measured().Snags()) {
+    const auto same = std::find_if(places.begin(), places.end(), [&](const Place& place) {
+      return engine::FlatDistance(place.where, snag.where) < kSamePlace;
+    });
+    if (same == places.end()) {
+      places.push_back({snag.where, 1, snag.seconds, snag.began});
+    } else {
+      ++same->times;
+      same->seconds += snag.seconds;
+    }
+  }
+  std::stable_sort(places.begin(), places.end(), [](const Place& a, const Place& b) { return a.seconds > b.seconds; });
+  for (const Place& place : places) {
+    fmt::print("stuck at x {:.2f}, z {:.2f}: {} times, {:.1f} seconds, first at minute {:.1f}\n", place.where.x,
+               place.where.z, place.times, place.seconds, place.first / 60);
+  }
+  for (const std::string& line : game.Player().Complaints()) fmt::print("{}\n", line);
+}
 
 /// Plays to the goal or to the end of the time, and gives the report, with `errors` still to be filled in.
 nlohmann::ordered_json Play(const Arguments& arguments) {
@@ -58,6 +95,8 @@ nlohmann::ordered_json Play(const Arguments& arguments) {
     if (photographer) photographer->Watch(game);
   }
   timeline.Finish(game.Seconds());
+  game.Finish();
+  PrintTroubles(game);
 
   nlohmann::ordered_json report{{"reached", isReached()},
                                 {"seconds", ToTenths(game.Seconds())},
@@ -68,6 +107,9 @@ nlohmann::ordered_json Play(const Arguments& arguments) {
                                 {"areas_open", now.areasOpen},
                                 {"areas", now.areas},
                                 {"errors", nullptr},
+                                {"tutorial_seconds", OrNull(game.Measured().TutorialSeconds(), ToTenths)},
+                                {"stall_minutes_max", ToTenths(game.Measured().StallMinutesMax())},
+                                {"stuck_share", OrNull(game.Measured().StuckShare(), ToThousandths)},
                                 {"frame_us_mean", ToTenths(game.Times().Mean())},
                                 {"frame_us_p99", ToTenths(game.Times().Percentile(kHighPercentile))}};
   if (photographer) {

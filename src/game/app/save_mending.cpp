@@ -112,9 +112,12 @@ void MendTutorial() {
   LevelValue& savedPhase = TutorialManager::TutorialValue();
   LevelValue& wave = *DataManager::Main()->currentWaveLevel;
   const auto phase = static_cast<Phase>(savedPhase.Value());
-  // Each wave is called by the one before it, and only the tutorial calls the first.
-  const bool isFirstWaveMissed =
-      (phase == Phase::Phase14WaitForWaveClear || phase == Phase::PhaseLast) && wave.Value() <= 0;
+  // Each wave is called by the one before it, and only the tutorial's first-wave step calls the first: no phase after
+  // it, nor one that the tutorial never enters (5, 13, 14, 15), calls any. Values beyond the phases are the debug
+  // tools', which call a wave themselves.
+  const bool isAPhase = phase >= Phase::Phase0FirstRoom && phase <= Phase::PhaseLast;
+  const bool callsNoFirstWave = isAPhase && !TutorialManager::IsGuided(phase) && phase != Phase::Phase13StartWave;
+  const bool isFirstWaveMissed = callsNoFirstWave && wave.Value() <= 0;
   if (isFirstWaveMissed || !TutorialManager::Main()->CanGoOnFrom(phase)) {
     Mend(savedPhase, static_cast<int>(wave.Value() > 0 ? Phase::PhaseLast : Phase::Phase13StartWave));
   } else if (TutorialManager::IsGuided(phase)) {

@@ -58,6 +58,12 @@ void EffectManager::DelayDisable(int effectNumber) {
   if (Has(effectNumber)) _effectPlayer[effectNumber].Restart();
 }
 
-bool EffectManager::Has(int effectNumber) const { return IsAuthoredIndex(_effectPlayer, effectNumber, "effect"); }
+bool EffectManager::Has(int effectNumber) const {
+  if (!IsAuthoredIndex(_effectPlayer, effectNumber, "effect")) return false;
+  // One played on a parent goes with that parent.
+  if (effects[effectNumber]) return true;
+  engine::LogError("effect {} is gone with the object it was played on", effectNumber);
+  return false;
+}
 
 }  // namespace game

@@ -11,7 +11,8 @@ class ParticleSystem;
 namespace game {
 
 /// The numbered particle effects. Each number has one particle system, which a new play moves and restarts, and
-/// which is hidden once its particles have died. A number outside the authored list logs an error and does nothing.
+/// which is hidden once its particles have died. A number outside the authored list, or one whose effect was played on
+/// a parent that has since been destroyed, logs an error and does nothing.
 class EffectManager final : public engine::Component, public engine::SceneSingleton<EffectManager> {
  public:
   static constexpr int kHit = 0;

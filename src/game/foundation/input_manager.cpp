@@ -25,6 +25,7 @@ void InputManager::Describe(engine::Fields& fields) {
   fields.Required("stick", stick);
   fields.Required("eventTrigger", eventTrigger);
   fields.Optional("maxDistance", maxDistance);
+  if (maxDistance <= 0) fields.Fail("'maxDistance' must be more than 0");
   fields.Optional("isRingView", isRingView);
   fields.Optional("lockHorizontal", lockHorizontal);
   fields.Optional("lockVertical", lockVertical);
@@ -41,6 +42,11 @@ void InputManager::Wake() { ShowRing(false); }
 void InputManager::FirstFrame() {
   MeasureScreen();
   Shared<engine::Screen>().OnResized.Add(this, [this] { MeasureScreen(); });
+}
+
+float InputManager::StickReachPixels() const {
+  const engine::Viewpoint view = engine::Camera::Main()->View();
+  return maxDistance * view.screen.x / view.ViewSize(kStickDepth).x;
 }
 
 bool InputManager::IsActive() const { return eventTrigger->IsEnabled(); }

@@ -50,6 +50,8 @@ class InputManager final : public engine::Component, public engine::SceneSinglet
   Vec2 StartPoint() const { return startPoint; }
   Vec2 PrevPoint() const { return prevPoint; }
   int TargetID() const { return targetID; }
+  /// How far from the ring the stick may stand, in pixels of the screen as it is now.
+  float StickReachPixels() const;
 
   TouchMethod OnTouchEnter;
   TouchMethod OnTouchStay;

@@ -31,8 +31,8 @@ void LocalAttribution::TrackPartnerSharing(const PartnerSharing& sharing) {
 }
 
 void LocalAttribution::TrackEvent(const std::string& token) {
-  trackedTokens.push_back(token);
-  log.Record(kService, "milestone");
+  // Unlike the app token, an event token tells only which milestone it is.
+  log.Record(kService, "milestone", {{"token", token}});
 }
 
 }  // namespace services

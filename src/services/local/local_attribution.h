@@ -16,12 +16,8 @@ class LocalAttribution final : public Attribution {
   void TrackPartnerSharing(const PartnerSharing& sharing) override;
   void TrackEvent(const std::string& token) override;
 
-  /// The tokens of this run's events, which the log leaves out.
-  const std::vector<std::string>& TrackedTokens() const { return trackedTokens; }
-
  private:
   EventLog& log;
-  std::vector<std::string> trackedTokens;
 };
 
 }  // namespace services

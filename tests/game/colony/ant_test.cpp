@@ -168,7 +168,7 @@ TEST_F(AntTest, ADragSteersThePlayerAtOnceAndLiftingStopsIt) {
   EXPECT_EQ(moves, 1);
 }
 
-TEST_F(AntTest, TheDeadPlayerWalksHomeBrisklyWhateverTheJoystickDoes) {
+TEST_F(AntTest, TheDeadPlayerWalksHomeBrisklyWhateverTheJoystickOrARevivalDoes) {
   LoadNest();
   PlayerAnt().WarpTo({3, 0, -9});
   PlayerAnt().AbsoluteDie();
@@ -185,6 +185,15 @@ TEST_F(AntTest, TheDeadPlayerWalksHomeBrisklyWhateverTheJoystickDoes) {
   EXPECT_LT(glm::distance(PlayerAnt().Position(), kPlayerHome), 0.1F);
   EXPECT_EQ(PlayerAnt().HPValue(), 100);
   EXPECT_TRUE(InputManager::Main()->IsActive());
+
+  // Revived on the way, it still gets the joystick back only at home.
+  PlayerAnt().WarpTo({3, 0, -9});
+  PlayerAnt().AbsoluteDie();
+  Wait(0.5F);
+  PlayerAnt().ToRefresh();
+  EXPECT_FALSE(InputManager::Main()->IsActive());
+  ASSERT_TRUE(WaitUntil([] { return InputManager::Main()->IsActive(); }, 4));
+  EXPECT_LT(glm::distance(PlayerAnt().Position(), kPlayerHome), 0.1F);
 
   prefs.SetInt("Player/Ant/HitPoint", 0);
   Restart();

@@ -1,6 +1,7 @@
 // Work zones, and the stations that own them.
 
 #include <map>
+#include <memory>
 
 #include "game/colony/map_manager.h"
 #include "support/colony_test.h"
@@ -20,6 +21,18 @@ struct JobCounter final : IWork {
 
   std::map<const Worker*, int> jobs;
   int total = 0;
+};
+
+/// An owner that is destroyed at its first job, or whenever `Vanish` is called.
+struct VanishingOwner final : engine::Tracked, IWork {
+  static void Vanish() { last.reset(); }
+  void ICompleteAction(Worker& /*beginWorker*/) override {
+    ++jobs;
+    Vanish();
+  }
+
+  static inline std::unique_ptr<VanishingOwner> last;
+  static inline int jobs = 0;
 };
 
 class WorkSpaceTest : public test::ColonyTest {
@@ -108,6 +121,24 @@ TEST_F(WorkSpaceTest, TimesJobsByItsSettings) {
     PutToWork(1);
     Step(c.frames);
     EXPECT_EQ(owner.total, c.jobs) << c.settings << c.fields << " after " << c.frames << " frames";
+  }
+}
+
+TEST_F(WorkSpaceTest, AnOwnerThatIsGoneGetsNoFurtherJob) {
+  // Two ants finish together in a spread zone, or the zone's own event does away with the owner.
+  for (const bool isSpread : {true, false}) {
+    SCOPED_TRACE(isSpread);
+    WorkSpace& zone = LoadZone(fmt::format("type: Battle, spread: {}", isSpread),
+                               "WorkSpace: {firstTimeIsZero: true, isDontAutoRemove: true}");
+    VanishingOwner::last = std::make_unique<VanishingOwner>();
+    VanishingOwner::jobs = 0;
+    if (!isSpread) zone.OnComplete.Add(&zone, VanishingOwner::Vanish);
+    zone.SetWork(VanishingOwner::last.get(), true);
+    PutToWork(0);
+    PutToWork(1);
+    Wait(2);
+    EXPECT_EQ(VanishingOwner::jobs, isSpread ? 1 : 0);
+    EXPECT_FALSE(zone.IsSetAnyWork());
   }
 }
 

@@ -1,6 +1,14 @@
 #include "game/enemies/enemy.h"
 
+#include "game/colony/ants/player.h"
+
+#include <algorithm>
+#include <array>
 #include <climits>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "game/enemies/surface_test.h"
 
@@ -86,6 +94,52 @@ TEST_F(Enemies, FightersGoForTheFoughtThenTheLatestModeThenTheNearest) {
   EXPECT_EQ(Registry().GetActiveEnemy(), all[1]);
 }
 
+TEST_F(Enemies, AFighterCarriesNoFoodIntoAFightButFetchesMoreTillItsFull) {
+  enum class Goal { Home, Store, Fight, Butchering, Food };
+  struct Case {
+    std::optional<Mode> insect;
+    int load;  // food items in a box for two, -1 for a full box
+    Goal goal;
+  };
+  const std::string fighter = "Fighters/Slots/Slot1";
+  for (const Case& c : std::initializer_list<Case>{{std::nullopt, 0, Goal::Home},
+                                                   {std::nullopt, 1, Goal::Store},
+                                                   {Mode::Battle, 0, Goal::Fight},
+                                                   {Mode::Battle, 1, Goal::Store},
+                                                   {Mode::Butcher, 0, Goal::Butchering},
+                                                   {Mode::Butcher, 1, Goal::Butchering},
+                                                   {Mode::Butcher, -1, Goal::Store},
+                                                   {Mode::FoodBox, 1, Goal::Food},
+                                                   {Mode::FoodBox, -1, Goal::Store}}) {
+    SCOPED_TRACE(testing::Message() << "insect " << (c.insect ? static_cast<int>(*c.insect) : -1) << ", load "
+                                    << c.load);
+    ClearSave();
+    SaveAnt(fighter);
+    Begin(R"(
+- {name: Fighters, template: colony/fighter_room, position: [3, 0, -7]}
+- {name: Feeders, template: colony/feeder_room, position: [-2.5, 0, -5]}
+)");
+    Stand(kAside);
+    if (c.insect) {
+      Advance(Registry().EmitTutorialEnemy(-8), *c.insect);
+      Step();
+      ASSERT_EQ(Ladybird().BeginMode(), *c.insect);
+    }
+
+    ItemBox& box = AntOf(fighter).MyBox();
+    while (Item* item = box.DequeueAnyItem()) item->ReturnToPool();
+    box.SetMaxItemCount(2, Worker::kStackStep);
+    for (int i = 0; (c.load < 0 && !box.IsMax()) || i < c.load; ++i) box.Enqueue(Item::TakeFromPool(ItemType::Food));
+    ASSERT_EQ(box.IsMax(), c.load < 0);
+
+    const Enemy& enemy = Ladybird();
+    const std::array<const WorkSpace*, 5> goals{nullptr, Colony().GetFoodBoxPoint(false), &enemy.BattleArea(),
+                                                &enemy.ButcherArea(), &enemy.FoodBox().MyWorkSpace()};
+    const auto chosen = std::find(goals.begin(), goals.end(), Get<AIAntPack>(fighter).FindWork(WorkerType::Battle));
+    EXPECT_EQ(chosen - goals.begin(), static_cast<int>(c.goal)) << "home, store, fight, butchering, food, or other";
+  }
+}
+
 TEST_F(Enemies, AnEmptiedInsectComesBackOppositeTheWaveOnlyWhileEmissionIsOn) {
   Begin();
   Enemy& enemy = Registry().EmitTutorialEnemy(-8);
@@ -163,6 +217,71 @@ TEST_F(Enemies, ADamagedSaveLeavesNothingThatHoldsTheFighters) {
     EXPECT_EQ(Registry().GetActiveEnemy() != nullptr, saved.expected != Mode::Disable);
     EXPECT_LE(Ladybird().HP().HPValue(), Ladybird().HP().DefaultValue());
     EXPECT_LT(std::abs(Ladybird().Position().x), 30);
+  }
+}
+
+TEST_F(Enemies, AnInsectStrikesThePlayerAntFirstAndOnceAFrameAtMostAndKeepsWhatItsTimerHeld) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> admitted;  // in this order
+    float strikesPerFrame;
+    int onFrames, offFrames, visits;
+    std::vector<int> hits;  // of each admitted ant
+    bool isWalking = false;
+  };
+  const std::string first = "Fighters/Slots/Slot1";
+  const std::string second = "Fighters/Slots/Slot2";
+  const Case cases[] = {
+      {"a fighter alone", {first}, 0.5F, 20, 0, 1, {10}},
+      {"two fighters", {second, first}, 0.5F, 20, 0, 1, {10, 0}},
+      {"the player ant after a fighter", {first, "Player"}, 0.5F, 20, 0, 1, {0, 10}},
+      {"the player ant before a fighter", {"Player", first}, 0.5F, 20, 0, 1, {10, 0}},
+      {"the player ant walking", {"Player"}, 0.5F, 10, 0, 1, {0}, true},
+      {"more than one strike's worth a frame", {"Player"}, 2.5F, 10, 0, 1, {10}},
+      {"a remainder at each strike", {"Player"}, 0.6F, 20, 0, 1, {12}},
+      {"a remainder while nobody is there", {"Player"}, 0.2F, 3, 3, 10, {6}},
+  };
+  frameSeconds = 0.1F;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearSave();
+    SaveAnt(first);
+    SaveAnt(second);
+    Begin(
+        "- {name: Fighters, template: colony/fighter_room, position: [3, 0, -7], set: {slots: [[0, 0, 0], [1, 0, "
+        "0]]}}");
+    const auto ant = [](const std::string& name) -> Worker& { return name == "Player" ? PlayerAnt() : AntOf(name); };
+    Enemy& enemy = Ladybird();
+    // Struck by nothing while the ants come in, it stands still and outlives them.
+    enemy.PresetState(1'000'000, 1, 0, 1, 1, 0);
+    Registry().EmitTutorialEnemy(-8);
+    const auto admit = [&] {
+      for (const std::string& name : c.admitted) {
+        ant(name).WarpTo(enemy.BattleArea().Position());
+        Step(2);
+      }
+    };
+    admit();
+    ASSERT_EQ(enemy.BattleArea().StopBeginActiveWorkers().size(), c.admitted.size());
+    if (c.isWalking) {
+      Player::Main()->SetVel({0.3F, 0, 0});
+      Step(3);
+      ASSERT_TRUE(enemy.BattleArea().IsAnyFastWorker() && !enemy.BattleArea().IsAnyStopActiveWorker());
+    }
+    std::vector<int> health;
+    for (const std::string& name : c.admitted) health.push_back(ant(name).HPValue());
+
+    enemy.PresetState(1'000'000, 1, c.strikesPerFrame / frameSeconds, 1, 1, 0);
+    for (int visit = 0; visit < c.visits; ++visit) {
+      if (visit > 0) admit();
+      Step(c.onFrames - (visit > 0 ? 2 * static_cast<int>(c.admitted.size()) : 0));
+      if (c.offFrames == 0) continue;
+      for (const std::string& name : c.admitted) ant(name).WarpTo({kAside, 0, 0.1F});
+      Step(c.offFrames);
+    }
+    for (std::size_t i = 0; i < c.admitted.size(); ++i) {
+      EXPECT_NEAR(health[i] - ant(c.admitted[i]).HPValue(), c.hits[i], 1) << c.admitted[i];
+    }
   }
 }
 

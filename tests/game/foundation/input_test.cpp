@@ -74,6 +74,17 @@ TEST_F(Joystick, SwitchingOffCutsADragShortAndSaysSoOnce) {
   EXPECT_FALSE(IsShown("Input/Ring"));
 }
 
+TEST_F(Joystick, AStickThatCannotLeaveTheRingIsRefused) {
+  for (const char* distance : {"0", "-0.1"}) {
+    try {
+      Load(fmt::format("- {{template: game/input, InputManager: {{maxDistance: {}}}}}", distance));
+      ADD_FAILURE() << distance << " was accepted";
+    } catch (const engine::ContentError& error) {
+      EXPECT_NE(std::string(error.what()).find("'maxDistance' must be"), std::string::npos) << error.what();
+    }
+  }
+}
+
 using CutAway = Joystick;
 
 TEST_F(CutAway, IsSkippedWhileTheSceneStartsUp) {

@@ -82,6 +82,18 @@ TEST_F(Presentation, AnIndexThatIsNotAuthoredLogsAnError) {
   EXPECT_EQ(log.TakeErrors().size(), 5U);
 }
 
+TEST_F(Presentation, AnEffectGoesWithTheParentItWasPlayedOn) {
+  SceneObject& parent = Find("Fade");
+  EffectManager::Main()->Play(EffectManager::kHit, {1, 0, 0}, {0, 0, 1}, &parent);
+  parent.Destroy();
+  Step();
+  for (int play = 0; play < 2; ++play) EffectManager::Main()->PlayFacingCamera(EffectManager::kHit, {2, 0, 0});
+  EffectManager::Main()->Stop(EffectManager::kHit);
+  EXPECT_EQ(log.TakeErrors().size(), 3U);
+  EffectManager::Main()->PlayFacingCamera(EffectManager::kPickup, {2, 0, 0});
+  EXPECT_TRUE(IsShown("Effects/Pickup"));
+}
+
 TEST_F(Presentation, TheSceneIsCoveredForHalfASecondAndClearAfterOne) {
   Wait(0.45F);
   EXPECT_EQ(Get<engine::Image>("Fade/Cover").Color().a, 1);

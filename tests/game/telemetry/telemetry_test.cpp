@@ -82,7 +82,7 @@ TEST_F(Telemetry, OnlyTheTenthAdvertOfAnInstallationIsAMilestone) {
   prefs.SetInt("RewardEventKey", 9);
   AdjustSDKProvider::RewardEvent({});
   EXPECT_EQ(prefs.GetInt("RewardEventKey"), 10);
-  EXPECT_EQ(Services().attribution.TrackedTokens(), Lines{}) << "attribution had not started";
+  EXPECT_EQ(Sent("attribution milestone"), Lines{}) << "attribution had not started";
 
   StartAttribution();
   for (const int before : {0, 8, 10, 19, -1, -11, INT_MIN, INT_MAX}) {
@@ -90,13 +90,14 @@ TEST_F(Telemetry, OnlyTheTenthAdvertOfAnInstallationIsAMilestone) {
     AdjustSDKProvider::InterstitialEvent({});
     EXPECT_EQ(prefs.GetInt("InterstitialEventKey"), before == INT_MAX ? before : before + 1);
   }
-  EXPECT_EQ(Services().attribution.TrackedTokens(), Lines{});
+  EXPECT_EQ(Sent("attribution milestone"), Lines{});
 
   prefs.SetInt("InterstitialEventKey", 9);
   prefs.SetInt("RewardEventKey", 9);
   AdjustSDKProvider::InterstitialEvent({});
   AdjustSDKProvider::RewardEvent({});
-  EXPECT_EQ(Services().attribution.TrackedTokens(), (Lines{"plumRovekDan", "brimSolvetKip"}));
+  EXPECT_EQ(Sent("attribution milestone"),
+            (Lines{"attribution milestone token=plumRovekDan", "attribution milestone token=brimSolvetKip"}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/ui/button.h"
 #include "game/ads/interstitial_timer.h"
+#include "game/app/save_mending.h"
 #include "game/colony/ants/ai_ant_pack.h"
 #include "game/colony/ants/ants_manager.h"
 #include "game/colony/ants/player.h"
@@ -136,6 +137,25 @@ TEST_F(Tutorial, ARestartJustAfterTheFirstWaveBeganStartsNoSecond) {
   for (Enemy* enemy : WaveManager::Main()->WaveEnemies()) enemy->TakeDamage(1'000'000);
   Step();
   EXPECT_EQ(Phase(), 18);
+}
+
+/// As the game starts a scene, with the save mended first.
+class MendedTutorial : public Tutorial {
+ protected:
+  void PrepareRun() override {
+    Tutorial::PrepareRun();
+    Scenes().OnBuilt.Add(engine::Owner::Nobody(), MendSave);
+  }
+};
+
+TEST_F(MendedTutorial, APhaseThatCallsNoFirstWaveIsMendedIntoTheStepThatDoes) {
+  for (const int phase : {5, 13, 14, 15, 17, 18}) {
+    SCOPED_TRACE(phase);
+    prefs.SetInt("CurrentWaveLevel", 0);
+    StartIn(phase);
+    EXPECT_EQ(Phase(), 16);
+    EXPECT_TRUE(WaitUntil([&] { return prefs.GetInt("CurrentWaveLevel") == 1; }, 40));
+  }
 }
 
 TEST_F(Tutorial, TheMenuIsGivenBackWholeWhenEveryKindWasUpgradedBeforeARestart) {

@@ -1,8 +1,15 @@
 #include "playtest/players/playthrough.h"
 
+#include <algorithm>
 #include <chrono>
 
+#include "engine/core/device.h"
+#include "game/colony/ants/player.h"
+#include "game/colony/ants/worker.h"
+#include "game/foundation/input_manager.h"
+
 namespace playtest {
+namespace {}  // namespace
 
 Playthrough::Playthrough(engine::Content& content, engine::Preferences& preferences, const Options& options)
     : options(options), app(content, preferences, options.app) {
@@ -14,6 +21,7 @@ void Playthrough::Step() {
   if (!finger.IsTapping()) player->Act(finger, seconds);
   const engine::Input input = finger.Advance(seconds);
 
+  const engine::Vec3 before = world.IsInGame() ? world.Ant().Position() : engine::Vec3(0);
   const auto start = std::chrono::steady_clock::now();
   app.Step(seconds, input);
   const std::chrono::duration<double, std::micro> taken = std::chrono::steady_clock::now() - start;
@@ -22,6 +30,21 @@ void Playthrough::Step() {
   ++frames;
   world.Refresh();
   progress = Progress::Of(world);
+  if (world.IsInGame()) measures.Note(Seconds(), seconds, progress, player->IsAtPlay(), MotionOver(before, seconds));
+}
+
+Motion Playthrough::MotionOver(engine::Vec3 before, float seconds) const {
+  const game::Player& steering = *game::Player::Main();
+  const game::InputManager& stick = *game::InputManager::Main();
+  const engine::Vec3 here = world.Ant().Position();
+  if (!finger.IsDown() || !stick.IsActive() || steering.Vel() == engine::Vec3(0)) return {.where = here};
+  // Points are in units of the screen's longer side.
+  const engine::Vec2 screen = engine::Shared<engine::Screen>().Size();
+  const float reach = stick.StickReachPixels() / std::max(screen.x, screen.y);
+  return {.push = std::min(glm::length(stick.PrevPoint() - stick.StartPoint()) / reach, 1.0F),
+          .asked = glm::length(steering.Vel()) * steering.SpeedRate(),
+          .made = engine::FlatDistance(before, here) / seconds,
+          .where = here};
 }
 
 void Playthrough::HandOver(PlayerKind kind) {

@@ -5,6 +5,7 @@
 
 #include "game/app/app.h"
 #include "playtest/players/frame_times.h"
+#include "playtest/players/measures.h"
 #include "playtest/players/progress.h"
 #include "playtest/players/scripted_player.h"
 #include "playtest/players/world_view.h"
@@ -36,8 +37,14 @@ class Playthrough {
   const WorldView& World() const { return world; }
   /// The game's frames with their saving, without the player. Those before the game scene is up do not count.
   const FrameTimes& Times() const { return times; }
+  const Measures& Measured() const { return measures; }
+  const ScriptedPlayer& Player() const { return *player; }
+  /// Ends what the measures have under way; call it once, when the run is over.
+  void Finish() { measures.Finish(Seconds()); }
 
  private:
+  Motion MotionOver(engine::Vec3 before, float seconds) const;
+
   Options options;
   game::App app;
   WorldView world;
@@ -45,6 +52,7 @@ class Playthrough {
   std::unique_ptr<ScriptedPlayer> player;
   Progress progress;
   FrameTimes times;
+  Measures measures;
   std::int64_t frames = 0;
 };
 

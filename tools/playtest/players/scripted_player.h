@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "playtest/players/finger.h"
 
@@ -10,8 +12,8 @@ namespace playtest {
 
 class WorldView;
 
-enum class PlayerKind { Guided, Idle, Monkey };
-constexpr std::string_view NamesOf(PlayerKind) { return "guided idle monkey"; }
+enum class PlayerKind { Guided, Idle, Monkey, Casual };
+constexpr std::string_view NamesOf(PlayerKind) { return "guided idle monkey casual"; }
 
 /// Plays the game in place of a person. It may read the world, but acts through its finger only.
 class ScriptedPlayer {
@@ -19,7 +21,7 @@ class ScriptedPlayer {
   struct Options {
     PlayerKind kind = PlayerKind::Guided;
     std::uint64_t seed = 0;
-    /// Whether the guided player watches adverts for their rewards.
+    /// Whether the guided and the casual player watch adverts for their rewards.
     bool takesRewards = true;
   };
 
@@ -30,6 +32,11 @@ class ScriptedPlayer {
 
   /// Directs the finger for a frame of `seconds`. It is not asked while a tap is under way.
   virtual void Act(Finger& finger, float seconds) = 0;
+
+  /// False while the player is away from the game, between sittings.
+  virtual bool IsAtPlay() const { return true; }
+  /// What the player found wrong, a line each, to be printed at the end of a run.
+  virtual std::vector<std::string> Complaints() const { return {}; }
 };
 
 }  // namespace playtest

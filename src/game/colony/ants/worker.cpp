@@ -237,8 +237,8 @@ void Worker::ToDie() {
     SetNavSpeed(kPlayerHomeSpeed);
   }
   MoveToAction(myHome->Position(), [this] {
-    // A refresh trigger may have revived it on the way.
-    if (IsDie()) Die();
+    // A refresh trigger may have revived a colony ant on the way. The player's ant gets its joystick back only here.
+    if (type == WorkerType::Player || IsDie()) Die();
   });
 }
 

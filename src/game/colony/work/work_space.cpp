@@ -235,7 +235,10 @@ void WorkSpace::AdvanceSharedTimer() {
 
 // The order matters to the owners: events first, then the workers leave and re-plan, and only then the job's effect.
 void WorkSpace::CorrectWork(Worker* worker) {
+  // An earlier job of this pass, or whoever it woke, may have done away with the owner.
   IWork* const owner = BeginWork();
+  if (owner == nullptr) return;
+  const engine::Owner ownerLife = beginWorkLife;
   Worker& credited = worker != nullptr ? *worker : *beginWorkers.front();
 
   if (correctEffect) {
@@ -256,7 +259,7 @@ void WorkSpace::CorrectWork(Worker* worker) {
   }
 
   if (workMotion == AntMotion::Battle && worker != nullptr) worker->PlayAttackAnimation();
-  owner->ICompleteAction(credited);
+  if (!ownerLife.IsGone()) owner->ICompleteAction(credited);
 }
 
 }  // namespace game

@@ -1,0 +1,557 @@
+#include "playtest/players/casual_player.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/camera/camera.h"
+#include "engine/core/device.h"
+#include "engine/ground/ground.h"
+#include "engine/ui/button.h"
+#include "engine/ui/pointers.h"
+#include "engine/ui/ui_rect.h"
+#include "game/colony/ants/ai_ant_pack.h"
+#include "game/colony/ants/player.h"
+#include "game/colony/ants/queen.h"
+#include "game/colony/ants/worker.h"
+#include "game/colony/items/item_box.h"
+#include "game/colony/items/item_distributor.h"
+#include "game/colony/items/item_sweeper.h"
+#include "game/colony/map_manager.h"
+#include "game/colony/work/work_space.h"
+#include "game/enemies/enemy.h"
+#include "game/foundation/input_manager.h"
+#include "game/rewards/reward_dialog.h"
+#include "game/rewards/reward_item.h"
+#include "game/tutorial/arrow_manager.h"
+#include "game/unlocks/gem_rock.h"
+#include "game/unlocks/unlock_area.h"
+#include "game/upgrades/level_menu.h"
+#include "game/upgrades/level_menu_entry_service.h"
+#include "game/widgets/transition_switch.h"
+#include "playtest/players/pilot.h"
+
+namespace playtest {
+namespace {
+
+using engine::SceneObject;
+using engine::Vec2;
+using engine::Vec3;
+using game::ItemType;
+using game::WorkerType;
+using game::WorkSpace;
+
+constexpr double kMinute = 60;
+// A person's hours: sittings, the breaks between them, and the odd rest within one.
+constexpr double kShortestSitting = 5 * kMinute;
+constexpr double kLongestSitting = 20 * kMinute;
+constexpr double kShortestBreak = 2 * kMinute;
+constexpr double kLongestBreak = 30 * kMinute;
+constexpr double kShortestRest = 20;
+constexpr double kLongestRest = 40;
+constexpr double kRestsApartLeast = 3 * kMinute;
+constexpr double kRestsApartMost = 12 * kMinute;
+
+/// From a cue to the finger's answer.
+constexpr float kQuickest = 0.5F;
+constexpr float kSlowest = 2;
+/// How often it looks again at where the ant heads, and how far off its push may be.
+constexpr float kAimQuickest = 0.2F;
+constexpr float kAimSlowest = 0.4F;
+constexpr float kAimError = 20;
+/// A thumb pushes past the stick's reach, by this share or more.
+constexpr float kWeakestPush = 1;
+constexpr float kStrongestPush = 1.5F;
+/// Within this of the goal it eases off the stick, down to a share of a push.
+constexpr float kEaseDistance = 1;
+constexpr float kGentlest = 0.4F;
+/// How deep inside a ring it stops, as a share of the radius from the rim inward.
+constexpr float kShallowest = 0.15F;
+constexpr float kDeepest = 0.7F;
+/// Without a ring, as near as one would call there.
+constexpr float kThere = 0.4F;
+
+constexpr float kWaitForWorkLeast = 2;
+constexpr float kWaitForWorkMost = 4;
+constexpr int kTries = 3;
+constexpr float kStepOutSeconds = 0.6F;
+constexpr float kLongestWalk = 120;
+constexpr double kShunSeconds = 90;
+constexpr float kSecondsToRegrip = 0.5F;
+/// It wanders no farther than this from where it looked around, in one go.
+constexpr float kNearEnough = 0.8F;
+
+constexpr std::size_t IndexOf(WorkerType kind) { return static_cast<std::size_t>(kind); }
+
+const engine::Button* TabOf(const game::LevelMenu& menu, WorkerType kind) {
+  switch (kind) {
+    case WorkerType::Work:
+      return menu.TabWorker();
+    case WorkerType::Battle:
+      return menu.TabBattle();
+    case WorkerType::Sheff:
+      return menu.TabSheff();
+    case WorkerType::Player:
+      break;
+  }
+  return menu.TabPlayer();
+}
+
+bool IsUp(const engine::Button* button) {
+  return button != nullptr && button->IsSwitchedOn() && button->Object().IsActiveInHierarchy();
+}
+
+/// The close button of whatever window is in front.
+const SceneObject* FrontCloseButton() {
+  for (const engine::Button* button : engine::Scenes().FindAll<engine::Button>()) {
+    const SceneObject& object = button->Object();
+    if (object.Name() != "Close" || !button->IsSwitchedOn()) continue;
+    if (engine::TouchTargetAt(PixelOf(object)) == &object) return &object;
+  }
+  return nullptr;
+}
+
+Place PlaceOf(const engine::Component* part) { return part != nullptr ? &part->Object() : nullptr; }
+
+const SceneObject* ChildNamed(const SceneObject& parent, std::string_view name) {
+  for (const SceneObject* child : parent.Children()) {
+    if (child->Name() == name) return child;
+  }
+  return nullptr;
+}
+
+Vec2 Turned(Vec2 direction, float degrees) {
+  const float radians = glm::radians(degrees);
+  const float c = std::cos(radians);
+  const float s = std::sin(radians);
+  return {c * direction.x - s * direction.y, s * direction.x + c * direction.y};
+}
+
+}  // namespace
+
+CasualPlayer::CasualPlayer(const WorldView& world, std::uint64_t seed, bool takesRewards)
+    : world(world), takesRewards(takesRewards), random(seed * 0x9E3779B97F4A7C15ULL + 0x5CA5) {
+  hoursLeft = random.Range(kShortestSitting, kLongestSitting);
+  untilIdle = random.Range(kRestsApartLeast, kRestsApartMost);
+}
+
+void CasualPlayer::Act(Finger& finger, float seconds) {
+  now += seconds;
+  if (reader.CloseAdvert(finger, seconds)) return;
+  const bool isInGame = world.IsInGame();
+  const bool isScreenUp = isInGame && (world.Menu().IsActive() || AnswerScreens(finger, 0));
+  KeepHours(seconds, isInGame && !isScreenUp && !finger.IsTapping());
+  if (!IsAtPlay() || !isInGame) {
+    goal.reset();
+    return finger.Lift();
+  }
+  LookAround();
+  if (world.Menu().IsActive()) return AnswerMenu(finger, seconds);
+  wasMenuUp = false;
+  if (AnswerScreens(finger, seconds)) return;
+  Play(finger, seconds);
+}
+
+std::vector<std::string> CasualPlayer::Complaints() const {
+  std::vector<std::string> lines;
+  for (const Complaint& complaint : complaints) {
+    lines.push_back(fmt::format("{} at x {:.2f}, z {:.2f}: {} times", complaint.what, complaint.where.x,
+                                complaint.where.y, complaint.times));
+  }
+  return lines;
+}
+
+void CasualPlayer::KeepHours(float seconds, bool canLeave) {
+  hoursLeft -= seconds;
+  if (isAway) {
+    if (hoursLeft > 0) return;
+    isAway = false;
+    hoursLeft = random.Range(kShortestSitting, kLongestSitting);
+    thinkLeft = random.Range(kQuickest, kSlowest);
+    return;
+  }
+  if (idleLeft > 0) {
+    idleLeft -= seconds;
+    return;
+  }
+  // One finishes with what is open on the screen before putting the phone down.
+  if (!canLeave) return;
+  if (hoursLeft <= 0) {
+    isAway = true;
+    hoursLeft = random.Range(kShortestBreak, kLongestBreak);
+    return;
+  }
+  untilIdle -= seconds;
+  if (untilIdle <= 0) {
+    idleLeft = random.Range(kShortestRest, kLongestRest);
+    untilIdle = random.Range(kRestsApartLeast, kRestsApartMost);
+  }
+}
+
+bool CasualPlayer::AnswerScreens(Finger& finger, float seconds) {
+  const SceneObject* control = nullptr;
+  // Without an eye for rewards it lets an offer close as it walks on.
+  for (const game::Rewards::RewardDialog* offer : world.Offers()) {
+    if (!takesRewards || !offer->IsSwitchedOn()) continue;
+    control = &offer->Object().Get<game::TransitionSwitch>()->View().GetAllBelow<engine::Button>().front()->Object();
+    break;
+  }
+  if (control == nullptr && game::InputManager::Main()->IsActive()) {
+    if (!finger.IsDown() && !Pilot::FindGrip()) control = FrontCloseButton();
+    if (control == nullptr && world.WantedDialog().IsActiveInHierarchy()) control = &world.WantedDialog();
+  }
+  if (control == nullptr) return false;
+  if (seconds > 0) Press(*control, finger, seconds);
+  return true;
+}
+
+void CasualPlayer::Press(const SceneObject& control, Finger& finger, float seconds) {
+  if (cue != &control) {
+    cue = &control;
+    patience = random.Range(kQuickest, kSlowest);
+  }
+  reader.Press(control, patience, finger, seconds);
+  // The same control may ask again; that is a new cue.
+  if (finger.IsTapping()) cue = nullptr;
+}
+
+void CasualPlayer::AnswerMenu(Finger& finger, float seconds) {
+  goal.reset();
+  const game::LevelMenu& menu = world.Menu();
+  if (!wasMenuUp) tabsLooked = {};
+  wasMenuUp = true;
+  if (const engine::UiRect* pointedAt = world.Arrows().CurrentTarget2D()) {
+    return Press(pointedAt->Object(), finger, seconds);
+  }
+  hasSeenMenu = true;
+  // It reads the tab in front: a price it can pay, one it cannot, or a full line.
+  const WorkerType shown = menu.LastTabType();
+  if (IsUp(menu.BtnUpgrade().Get())) {
+    prices.at(IndexOf(shown)) = menu.CurrentNeedGem();
+    return Press(menu.BtnUpgrade()->Object(), finger, seconds);
+  }
+  prices.at(IndexOf(shown)) = IsUp(menu.BtnUpgradeMax().Get()) ? std::nullopt : std::optional(menu.CurrentNeedGem());
+  tabsLooked.at(IndexOf(shown)) = true;
+  for (const WorkerType kind : game::kWorkerTypes) {
+    const engine::Button* tab = TabOf(menu, kind);
+    if (!tabsLooked.at(IndexOf(kind)) && IsUp(tab)) return Press(tab->Object(), finger, seconds);
+  }
+  Press(menu.BtnBack()->Object(), finger, seconds);
+}
+
+void CasualPlayer::Play(Finger& finger, float seconds) {
+  if (!game::InputManager::Main()->IsActive()) {
+    goal.reset();
+    return finger.Lift();
+  }
+  if (goal && !IsStillWanted(*goal)) EndGoal();
+  if (!goal) {
+    finger.Lift();
+    thinkLeft -= seconds;
+    if (thinkLeft > 0) return;
+    goal = Choose();
+    thinkLeft = random.Range(kQuickest, kSlowest);
+    if (!goal) return;
+    step = Step::Walking;
+    stepSeconds = 0;
+    aimLeft = 0;
+    attempts = 0;
+    hasWorked = false;
+    depth = random.Range(kShallowest, kDeepest);
+  }
+  stepSeconds += seconds;
+  switch (step) {
+    case Step::Walking:
+      return Walk(finger, seconds);
+    case Step::Standing:
+      return Stand(finger, seconds);
+    case Step::SteppingOut:
+      return StepOut(finger, seconds);
+  }
+}
+
+void CasualPlayer::Walk(Finger& finger, float seconds) {
+  const float distance = Distance(*goal);
+  if (distance < goal->radius * (1 - depth)) {
+    finger.Lift();
+    step = Step::Standing;
+    stepSeconds = 0;
+    waitLeft = random.Range(kWaitForWorkLeast, kWaitForWorkMost);
+    return;
+  }
+  if (stepSeconds > kLongestWalk) return GiveUp("could not reach");
+  aimLeft -= seconds;
+  if (aimLeft <= 0) {
+    aimLeft = random.Range(kAimQuickest, kAimSlowest);
+    const Vec2 here = engine::Flat(world.Ant().Position());
+    const Vec2 toward = sketch.Aim(here, Where(*goal)) - here;
+    const Vec2 direction = glm::length(toward) > 0 ? glm::normalize(toward) : Vec2(0, 1);
+    aim = Turned(direction, random.Range(-kAimError, kAimError));
+    strength = random.Range(kWeakestPush, kStrongestPush);
+  }
+  Steer(aim, std::max(kGentlest, std::min(1.0F, distance / kEaseDistance)) * strength, finger, seconds);
+}
+
+void CasualPlayer::Stand(Finger& finger, float /*seconds*/) {
+  finger.Lift();
+  if (world.Ant().IsAnyWorking()) {
+    // It watches the gauge fill, and thinks of the next thing a moment after the job is done.
+    hasWorked = true;
+    stepSeconds = 0;
+    waitLeft = random.Range(kQuickest, kSlowest);
+    return;
+  }
+  if (Distance(*goal) > goal->radius) {
+    step = Step::Walking;
+    stepSeconds = 0;
+    return;
+  }
+  if (stepSeconds < waitLeft) return;
+  if (hasWorked) return EndGoal();
+  if (goal->isTutorial && !goal->place->Get<WorkSpace>()) return;
+  if (++attempts >= kTries) return GiveUp("stood inside the ring and nothing began:");
+  step = Step::SteppingOut;
+  stepSeconds = 0;
+  const Vec2 away = engine::Flat(world.Ant().Position()) - Where(*goal);
+  aim = glm::length(away) > 0 ? glm::normalize(away) : Turned(Vec2(1, 0), random.Range(0, 360));
+  depth = random.Range(depth, kDeepest);
+}
+
+void CasualPlayer::StepOut(Finger& finger, float seconds) {
+  if (stepSeconds > kStepOutSeconds) {
+    step = Step::Walking;
+    stepSeconds = 0;
+    aimLeft = 0;
+    return;
+  }
+  Steer(aim, 1, finger, seconds);
+}
+
+void CasualPlayer::Steer(Vec2 toward, float push, Finger& finger, float seconds) {
+  if (!finger.IsDown()) {
+    slackSeconds = 0;
+    if (const auto pixel = Pilot::FindGrip()) finger.Hold(grip = *pixel);
+    return;
+  }
+  // Whatever came up in between may have taken the finger from the joystick.
+  slackSeconds = game::Player::Main()->Vel() == Vec3(0) ? slackSeconds + seconds : 0;
+  if (slackSeconds > kSecondsToRegrip) return finger.Lift();
+  finger.Hold(grip + toward * (game::InputManager::Main()->StickReachPixels() * push));
+}
+
+void CasualPlayer::EndGoal() {
+  goal.reset();
+  thinkLeft = random.Range(kQuickest, kSlowest);
+}
+
+void CasualPlayer::GiveUp(std::string_view what) {
+  const Vec2 where = Where(*goal);
+  const std::string line = fmt::format("{} {}", what, goal->place ? goal->place->Path() : std::string("a room"));
+  const auto same = std::find_if(complaints.begin(), complaints.end(), [&](const Complaint& complaint) {
+    return complaint.what == line && glm::distance(complaint.where, where) < 1;
+  });
+  if (same != complaints.end()) {
+    ++same->times;
+  } else {
+    complaints.push_back({line, where, 1});
+  }
+  if (goal->place) shunned.emplace_back(goal->place, now + kShunSeconds);
+  EndGoal();
+}
+
+void CasualPlayer::LookAround() {
+  const engine::Rect view = engine::Camera::Main()->View().VisibleArea();
+  sketch.Look(view);
+  const auto note = [&](Place place, bool isWanted) {
+    if (!place || !IsInView(place->Position())) return;
+    const auto known =
+        std::find_if(memories.begin(), memories.end(), [&](const Memory& m) { return m.place == place; });
+    if (known == memories.end()) {
+      memories.push_back({place, isWanted});
+    } else {
+      known->isWanted = isWanted;
+    }
+  };
+  for (const game::AIAntPack* slot : world.Slots()) {
+    const SceneObject& bed = slot->EggSweeper().WorkSpace().Object();
+    note(&bed, IsShown(bed));
+    const game::Worker& ant = slot->AntWorker();
+    note(&ant.FoodSweeper().WorkSpace().Object(), ant.IsActive() && ant.IsDie());
+  }
+  for (const bool isForTaking : {true, false}) note(PlaceOf(game::MapManager::GetFoodBoxPoint(isForTaking)), true);
+  note(PlaceOf(game::MapManager::Main()->GetDoorPoint()), true);
+  note(world.UpgradePad().TutorialPoint().Get(), true);
+}
+
+std::optional<CasualPlayer::Goal> CasualPlayer::Choose() {
+  std::erase_if(shunned, [&](const auto& entry) { return !entry.first || entry.second < now; });
+  if (WorldView::IsTutorialOver()) return ChooseAfterTutorial();
+  if (const Place pointedAt = world.Arrows().CurrentTarget()) {
+    Goal arrow = ToZone(pointedAt);
+    arrow.isTutorial = true;
+    return arrow;
+  }
+  // Where no arrow points, one fights what the wave has brought into sight.
+  std::optional<Goal> nearest;
+  for (const game::Enemy* enemy : WorldView::WaveEnemies()) {
+    const Place zone = PlaceOf(enemy->GetWorkPoint());
+    if (!zone || enemy->BeginMode() != game::Enemy::Mode::Battle || IsShut(zone)) continue;
+    if (!IsShown(*zone) || !IsInView(zone->Position())) continue;
+    if (const Goal fight = ToZone(zone); !nearest || Distance(fight) < Distance(*nearest)) nearest = fight;
+  }
+  // And where there is none in sight either, whatever else it sees, or it looks around for one.
+  return nearest ? nearest : ChooseAfterTutorial();
+}
+
+std::optional<CasualPlayer::Goal> CasualPlayer::ChooseAfterTutorial() {
+  const game::ItemBox& box = world.Ant().MyBox();
+  const bool isFull = box.IsMax();
+  std::vector<Place> offers;
+  const auto offer = [&](Place place) {
+    if (place && !IsShut(place)) offers.push_back(place);
+  };
+  const auto remembered = [&](Place place) {
+    return std::any_of(memories.begin(), memories.end(), [&](const Memory& m) { return m.place == place; });
+  };
+  const auto wanted = [&](auto isKind) {
+    std::vector<Place> places;
+    for (const Memory& memory : memories) {
+      if (memory.place && memory.isWanted && isKind(*memory.place)) places.push_back(memory.place);
+    }
+    return places;
+  };
+  const auto isBed = [&](const SceneObject& place) {
+    return std::any_of(world.Slots().begin(), world.Slots().end(),
+                       [&](const game::AIAntPack* slot) { return &slot->EggSweeper().WorkSpace().Object() == &place; });
+  };
+  const auto isFallen = [&](const SceneObject& place) {
+    return std::any_of(world.Slots().begin(), world.Slots().end(), [&](const game::AIAntPack* slot) {
+      return &slot->AntWorker().FoodSweeper().WorkSpace().Object() == &place;
+    });
+  };
+  const Place take = PlaceOf(game::MapManager::GetFoodBoxPoint(true));
+  const Place stash = PlaceOf(game::MapManager::GetFoodBoxPoint(false));
+  const Place door = PlaceOf(game::MapManager::Main()->GetDoorPoint());
+  const game::Queen& queen = *game::Queen::Main();
+  const Place queenZone = &queen.MyWorkSpace().Object();
+  const Place eggZone = &queen.EggDistributor().MyWorkSpace().Object();
+  const auto pick = [&]() -> std::optional<Goal> {
+    std::optional<Goal> nearest;
+    for (const Place place : offers) {
+      if (const Goal next = ToZone(place); !nearest || Distance(next) < Distance(*nearest)) nearest = next;
+    }
+    return nearest;
+  };
+
+  // What it carries says where it goes first.
+  if (box.FindItem(ItemType::Egg)) {
+    for (const Place bed : wanted(isBed)) offer(bed);
+    if (!offers.empty()) return pick();
+  }
+  if (box.FindItem(ItemType::Food)) {
+    for (const Place fallen : wanted(isFallen)) offer(fallen);
+    if (offers.empty() && IsShown(*queenZone) && IsInView(queenZone->Position())) offer(queenZone);
+    if (offers.empty() && remembered(stash)) offer(stash);
+    if (!offers.empty()) return pick();
+  }
+  std::vector<Place> plugs;
+  for (const game::UnlockArea* area : world.Areas()) {
+    const Place plug = PlaceOf(area->UnlockPoint());
+    if (plug && !area->IsCompletedMode() && area->StackSandCount() > 0 && IsShown(*plug) &&
+        IsInView(plug->Position())) {
+      plugs.push_back(plug);
+    }
+  }
+  if (box.FindItem(ItemType::Sand) && (isFull || plugs.empty()) && remembered(door)) {
+    offer(door);
+    return pick();
+  }
+
+  // Otherwise whatever the screen offers.
+  if (!isFull) {
+    for (const Place plug : plugs) offer(plug);
+  }
+  for (const game::Enemy* enemy : WorldView::Enemies()) {
+    const Place zone = PlaceOf(enemy->GetWorkPoint());
+    if (!zone || !IsShown(*zone) || !IsInView(zone->Position())) continue;
+    if (enemy->BeginMode() != game::Enemy::Mode::FoodBox || !isFull) offer(zone);
+  }
+  const bool canCarry = !isFull && box.FindItem(ItemType::Egg) == box.FindItem(ItemType::Food);
+  if (canCarry && !wanted(isBed).empty() && IsShown(*eggZone) && IsInView(eggZone->Position())) offer(eggZone);
+  if (!isFull && !box.FindItem(ItemType::Food) && !wanted(isFallen).empty() && remembered(take)) offer(take);
+  for (const game::Gem::GemRock* rock : world.Rocks()) {
+    const Place zone = PlaceOf(rock->MyWorkSpace());
+    if (zone && rock->IsActive() && IsShown(*zone) && IsInView(zone->Position())) offer(zone);
+  }
+  for (const game::Rewards::RewardItem* gift : world.Gifts()) {
+    if (takesRewards && gift->IsActive() && IsInView(gift->Object().Position())) offer(&gift->Object());
+  }
+  const Place pad = world.UpgradePad().TutorialPoint();
+  std::optional<int> cheapest;
+  for (const std::optional<int>& price : prices) {
+    if (price && (!cheapest || *price < *cheapest)) cheapest = price;
+  }
+  const bool canBuy = hasSeenMenu ? cheapest && WorldView::Gems() >= *cheapest : WorldView::Gems() > 0;
+  if (canBuy && pad && pad->IsActiveInHierarchy() && remembered(pad)) offer(pad);
+  if (!offers.empty()) return pick();
+
+  // Nothing in sight: it goes to have a look somewhere it has been.
+  if (const std::optional<Vec2> room = sketch.Room(random.Value())) {
+    Goal look{.point = *room, .radius = kNearEnough};
+    return look;
+  }
+  return std::nullopt;
+}
+
+bool CasualPlayer::IsStillWanted(const Goal& goal) const {
+  if (goal.isTutorial) return world.Arrows().CurrentTarget() == goal.place.Get();
+  if (!goal.place) return Distance(goal) > goal.radius;
+  if (!goal.place->IsActiveInHierarchy()) return false;
+  if (const WorkSpace* zone = goal.place->Get<WorkSpace>()) {
+    if (!IsShown(*goal.place)) return false;
+    using enum WorkSpace::WorkType;
+    const WorkSpace::WorkType type = zone->Type();
+    if ((type == GetFood || type == GetSand || type == GetEgg) && world.Ant().MyBox().IsMax()) return false;
+  }
+  if (const auto* gift = goal.place->Get<game::Rewards::RewardItem>()) return gift->IsActive();
+  return true;
+}
+
+bool CasualPlayer::IsShut(Place place) const {
+  return std::any_of(shunned.begin(), shunned.end(), [&](const auto& entry) { return entry.first == place; });
+}
+
+Vec2 CasualPlayer::Where(const Goal& goal) const {
+  return goal.place ? engine::Flat(goal.place->Position()) : goal.point;
+}
+
+float CasualPlayer::Distance(const Goal& goal) const {
+  return glm::distance(engine::Flat(world.Ant().Position()), Where(goal));
+}
+
+CasualPlayer::Goal CasualPlayer::ToZone(Place place) const { return {.place = place, .radius = RingRadius(*place)}; }
+
+bool CasualPlayer::IsInView(Vec3 point) {
+  const bool isOnScreen =
+      engine::Camera::Main()->View().VisibleArea().Contains(engine::Flat(engine::Viewpoint::DrawnAt(point)));
+  return isOnScreen && !engine::IsBuried(point);
+}
+
+bool CasualPlayer::IsPlugInView(Vec3 point) {
+  return engine::Camera::Main()->View().VisibleArea().Contains(engine::Flat(engine::Viewpoint::DrawnAt(point)));
+}
+
+bool CasualPlayer::IsShown(const SceneObject& zone) {
+  if (!zone.IsActiveInHierarchy()) return false;
+  const SceneObject* marking = ChildNamed(zone, "Marking");
+  return marking == nullptr || marking->IsActiveInHierarchy();
+}
+
+float CasualPlayer::RingRadius(const SceneObject& zone) {
+  const SceneObject* marking = ChildNamed(zone, "Marking");
+  const SceneObject* ring = marking != nullptr ? ChildNamed(*marking, "Ring") : nullptr;
+  return ring != nullptr ? std::abs(ring->Scale().x) : kThere;
+}
+
+}  // namespace playtest

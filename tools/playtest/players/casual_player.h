@@ -1,0 +1,119 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/random.h"
+#include "playtest/players/map_sketch.h"
+#include "playtest/players/reader.h"
+#include "playtest/players/scripted_player.h"
+#include "playtest/players/world_view.h"
+
+namespace playtest {
+
+/// A person who plays in sittings, and sees only the screen: what lies in the camera's view, the HUD, the arrows and
+/// the dialogs. It reacts a moment after something turns up, pushes the stick straight at what it wants with a
+/// thumb's error, turns only where the drawing opens, and stops anywhere inside a zone's ring. In the tutorial it
+/// follows the arrows; afterwards it goes for the nearest thing that the screen offers, not the best.
+class CasualPlayer final : public ScriptedPlayer {
+ public:
+  /// All its whims come from `seed`, from a generator of its own.
+  CasualPlayer(const WorldView& world, std::uint64_t seed, bool takesRewards);
+
+  void Act(Finger& finger, float seconds) override;
+  bool IsAtPlay() const override { return !isAway && idleLeft <= 0; }
+  std::vector<std::string> Complaints() const override;
+
+ private:
+  /// Somewhere to go: a thing in the world, or a point of the sketch to look around from.
+  struct Goal {
+    Place place;
+    engine::Vec2 point{0};
+    /// How near it must come; a zone's drawn ring.
+    float radius = 0;
+    bool isTutorial = false;
+  };
+  enum class Step { Walking, Standing, SteppingOut };
+  struct Complaint {
+    std::string what;
+    engine::Vec2 where{0};
+    int times = 0;
+  };
+  /// Something it saw and may come back to: an empty bed, a fallen ant, a store, the door.
+  struct Memory {
+    Place place;
+    bool isWanted = false;
+  };
+
+  void KeepHours(float seconds, bool canLeave);
+  bool AnswerScreens(Finger& finger, float seconds);
+  void Press(const engine::SceneObject& control, Finger& finger, float seconds);
+  void AnswerMenu(Finger& finger, float seconds);
+  void Play(Finger& finger, float seconds);
+  void Walk(Finger& finger, float seconds);
+  void Stand(Finger& finger, float seconds);
+  void StepOut(Finger& finger, float seconds);
+  void Steer(engine::Vec2 toward, float push, Finger& finger, float seconds);
+  void EndGoal();
+  void GiveUp(std::string_view what);
+
+  void LookAround();
+  std::optional<Goal> Choose();
+  std::optional<Goal> ChooseAfterTutorial();
+  bool IsStillWanted(const Goal& goal) const;
+  bool IsShut(Place place) const;
+  engine::Vec2 Where(const Goal& goal) const;
+  float Distance(const Goal& goal) const;
+  Goal ToZone(Place place) const;
+
+  /// Whether `point` lies in the camera's view, and no soil hides it.
+  static bool IsInView(engine::Vec3 point);
+  /// A plug stands in the soil, and shows all the same.
+  static bool IsPlugInView(engine::Vec3 point);
+  static bool IsShown(const engine::SceneObject& zone);
+  static float RingRadius(const engine::SceneObject& zone);
+
+  const WorldView& world;
+  bool takesRewards;
+  engine::Random random;
+  Reader reader;
+  MapSketch sketch;
+
+  double now = 0;
+  bool isAway = false;
+  double hoursLeft = 0;
+  double idleLeft = 0;
+  double untilIdle = 0;
+
+  engine::Handle<const engine::SceneObject> cue;
+  float patience = 0;
+
+  std::optional<Goal> goal;
+  Step step = Step::Walking;
+  float stepSeconds = 0;
+  float thinkLeft = 0;
+  /// How long it stands before it thinks that nothing will happen, or of what comes next.
+  float waitLeft = 0;
+  float aimLeft = 0;
+  engine::Vec2 aim{0};
+  float depth = 0.5F;
+  int attempts = 0;
+  bool hasWorked = false;
+  engine::Vec2 grip{0};
+  float slackSeconds = 0;
+  float strength = 1;
+
+  std::vector<Memory> memories;
+  std::vector<std::pair<Place, double>> shunned;
+  /// What the upgrade menu last asked for each kind, once seen there; none when that line is full.
+  std::array<std::optional<int>, 4> prices{};
+  bool hasSeenMenu = false;
+  bool wasMenuUp = false;
+  std::array<bool, 4> tabsLooked{};
+  std::vector<Complaint> complaints;
+};
+
+}  // namespace playtest
