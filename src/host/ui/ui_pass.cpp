@@ -5,6 +5,7 @@
 #include "engine/camera/camera.h"
 #include "engine/content/content.h"
 #include "engine/core/device.h"
+#include "engine/draw/foreground.h"
 #include "engine/ground/ground.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_walk.h"
@@ -24,26 +25,32 @@ constexpr float kOverhang = 150;
 UiPass::UiPass(const engine::Content& content)
     : font(content.PathOf(Font::kFile)), icons(content.PathOf("icons")), batches(content.PathOf("shaders/ui")) {}
 
-void UiPass::Draw(gl::DrawCount& count) {
-  Gather();
+void UiPass::Draw(gl::DrawCount& count, std::initializer_list<Part> parts) {
+  Gather(parts);
   if (icons.IsFull()) {
     icons.Clear();
-    Gather();
+    Gather(parts);
   }
   batches.Draw(engine::Shared<engine::Screen>().Size(), icons, font, count);
 }
 
-void UiPass::Gather() {
+void UiPass::Gather(std::initializer_list<Part> parts) {
   batches.Clear();
-  if (const engine::Camera* camera = engine::Camera::Main()) GatherWorld(camera->View());
-  Canvas::ListInOrder(Canvas::Space::Screen, canvases);
-  for (const Canvas* canvas : canvases) Paint(*canvas, canvas->ToScreen());
+  for (const Part part : parts) {
+    if (part == Part::Screen) {
+      Canvas::ListInOrder(Canvas::Space::Screen, canvases);
+      for (const Canvas* canvas : canvases) Paint(*canvas, canvas->ToScreen());
+    } else if (const engine::Camera* camera = engine::Camera::Main()) {
+      GatherWorld(camera->View(), part == Part::Foreground);
+    }
+  }
 }
 
-void UiPass::GatherWorld(const engine::Viewpoint& view) {
+void UiPass::GatherWorld(const engine::Viewpoint& view, bool inForeground) {
   const float pixelsPerUnit = view.screen.x / view.VisibleArea().width / Canvas::kUnitsPerWorldUnit;
   Canvas::ListInOrder(Canvas::Space::World, canvases);
   for (const Canvas* canvas : canvases) {
+    if (engine::Foreground::Holds(canvas->Object()) != inForeground) continue;
     const engine::Vec3 position = canvas->Position();
     const Vec2 pixel = view.WorldToScreen(engine::Viewpoint::DrawnAt(position));
     const float scale = pixelsPerUnit * std::abs(canvas->Object().Scale().x);

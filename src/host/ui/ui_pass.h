@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <vector>
 
 #include "host/gl/draw_count.h"
@@ -20,13 +21,17 @@ namespace host {
 /// Draws the current run's canvases over what is there: first those in the world, then those on the screen.
 class UiPass {
  public:
+  /// The canvases in the world that a `Foreground` holds are a part of their own, so that its figures can go between.
+  enum class Part { World, Foreground, Screen };
+
   explicit UiPass(const engine::Content& content);
 
-  void Draw(gl::DrawCount& count);
+  /// Draws the canvases of `parts`, one part after the other.
+  void Draw(gl::DrawCount& count, std::initializer_list<Part> parts = {Part::World, Part::Foreground, Part::Screen});
 
  private:
-  void Gather();
-  void GatherWorld(const engine::Viewpoint& view);
+  void Gather(std::initializer_list<Part> parts);
+  void GatherWorld(const engine::Viewpoint& view, bool inForeground);
   void Paint(const engine::Canvas& canvas, const engine::Affine& toScreen);
 
   Font font;
