@@ -3,16 +3,17 @@
 #include <initializer_list>
 #include <vector>
 
+#include "engine/ui/affine.h"
 #include "host/gl/draw_count.h"
 #include "host/ui/font.h"
 #include "host/ui/graphic_painter.h"
 #include "host/ui/icon_cache.h"
 #include "host/ui/quad_batches.h"
+#include "host/ui/sign_layout.h"
 
 namespace engine {
 class Canvas;
 class Content;
-struct Affine;
 struct Viewpoint;
 }  // namespace engine
 
@@ -30,15 +31,32 @@ class UiPass {
   void Draw(gl::DrawCount& count, std::initializer_list<Part> parts = {Part::World, Part::Foreground, Part::Screen});
 
  private:
+  /// A world canvas in view, and the sign it is if it is one.
+  struct Shown {
+    const engine::Canvas* canvas;
+    engine::Affine toScreen;
+    std::size_t sign;
+  };
+
   void Gather(std::initializer_list<Part> parts);
+  /// Lays out the signs among them each time, keeping each where it was while that serves.
   void GatherWorld(const engine::Viewpoint& view, bool inForeground);
-  void Paint(const engine::Canvas& canvas, const engine::Affine& toScreen);
+  /// The pixels that its graphics cover.
+  static engine::Rect Inked(const engine::Canvas& canvas, const engine::Affine& toScreen);
+  engine::Vec2 LastShift(const engine::Canvas& canvas) const;
+  SignRoom Room();
+  void Paint(const engine::Canvas& canvas, const engine::Affine& toScreen, float opacity = 1);
 
   Font font;
   IconCache icons;
   QuadBatches batches;
   GraphicPainter painter{batches, icons, font};
   std::vector<const engine::Canvas*> canvases;
+  std::vector<Shown> shown;
+  std::vector<Sign> signs;
+  std::vector<engine::Rect> shelters;
+  /// Read only to compare with the canvases of the next frame.
+  std::vector<std::pair<const engine::Canvas*, engine::Vec2>> lastShifts;
 };
 
 }  // namespace host
