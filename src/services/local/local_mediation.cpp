@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/async/mailbox.h"
+#include "engine/core/device.h"
 #include "engine/core/enum_names.h"
 #include "engine/prefs/prefs.h"
 #include "services/local/carousel.h"
@@ -90,6 +91,7 @@ void LocalMediation::Load(AdFormat format, const std::string& unitId) {
     return [this, unit, code] { Events(unit.first).OnLoadFailed(unit.second, ErrorOf(code)); };
   };
   if (!isInitialized) return Post(failure(AdError::Code::NotInitialized));
+  if (!engine::Shared<engine::Device>().isNetworkReachable) return Post(failure(AdError::Code::NoNetwork));
   loading.Answer(
       [this, unit] {
         readiness[unit] = true;

@@ -14,7 +14,7 @@ class EventLog;
 
 /// Mediation that fills every unit with the house's own adverts and shows them on the game's screen. Only one
 /// full-screen advert is up at a time: asking for another meanwhile is a display failure. There is one banner, at the
-/// bottom.
+/// bottom. Like a service that fetches its adverts, it fails every load while the device has no network.
 class LocalMediation final : public Mediation {
  public:
   explicit LocalMediation(EventLog& log) : log(log) {}
