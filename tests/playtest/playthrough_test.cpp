@@ -87,6 +87,27 @@ TEST_F(PlaythroughTest, TheSameSeedGivesTheSameSave) {
   EXPECT_TRUE(play() == play());
 }
 
+TEST_F(PlaythroughTest, InTheConsentRegionEachPlayerAnswersTheFirstStartByTouch) {
+  for (const PlayerKind kind : {PlayerKind::Guided, PlayerKind::Idle, PlayerKind::Monkey}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    NewSave();
+    const Playthrough::Options options{.app = {.seed = 2, .isConsentRegion = true}, .player = kind};
+    Launch(options);
+    Play(3);
+    EXPECT_FALSE(game->World().IsInGame()) << "it waits for the answer";
+    EXPECT_TRUE(PlayUntil([&] { return game->World().IsInGame(); }, kMinute));
+    const int answer = save->GetInt("LocalMediation.HasUserConsent", -1);
+    if (kind == PlayerKind::Monkey) {
+      EXPECT_TRUE(answer == 0 || answer == 1);
+    } else {
+      EXPECT_EQ(answer, kind == PlayerKind::Guided ? 1 : 0);
+    }
+
+    Launch(options);
+    EXPECT_TRUE(PlayUntil([&] { return game->World().IsInGame(); }, 2)) << "it is asked only once";
+  }
+}
+
 TEST_F(PlaythroughTest, TheIdlePlayerChangesNothingInANewGame) {
   Launch(PlayerKind::Idle, 1);
   Play(kMinute);
