@@ -15,7 +15,15 @@ TEST_F(PlaythroughTest, TheArrowsLeadThroughTheTutorialInFourToTenMinutesAtAnyFr
     SCOPED_TRACE(framesPerSecond);
     NewSave();
     Launch(PlayerKind::Guided, framesPerSecond, framesPerSecond);
-    EXPECT_TRUE(Reaches(Goal::Tutorial, 10 * kMinute));
+    std::vector<int> phases;
+    EXPECT_TRUE(PlayUntil(
+        [&] {
+          if (phases.empty() || phases.back() != game->Now().tutorialPhase) phases.push_back(game->Now().tutorialPhase);
+          return game->Now().HasReached(Goal::Tutorial);
+        },
+        10 * kMinute))
+        << "stalled in phase " << phases.back();
+    EXPECT_EQ(phases, (std::vector<int>{0, 1, 4, 6, 7, 8, 9, 10, 2, 3, 11, 12, 16, 17, 18}));
     EXPECT_GE(game->Seconds(), 4 * kMinute);
   }
 }
