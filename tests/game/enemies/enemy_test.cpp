@@ -32,7 +32,11 @@ TEST_F(Enemies, ThePlayerFightsButchersAndCarriesOffAnInsect) {
   ASSERT_TRUE(WaitUntil([&] { return enemy.BeginMode() == Mode::Butcher; }, 20));
   EXPECT_EQ(enemy.Position().x, stoppedAt);
   EXPECT_LT(PlayerAnt().HPValue(), health);
+  std::vector<Mode> modesAtFood;
+  enemy.FoodBox().MyBox().OnChangeValue.Add(&enemy, [&](ItemBox&) { modesAtFood.push_back(enemy.BeginMode()); });
   ASSERT_TRUE(WaitUntil([&] { return enemy.BeginMode() == Mode::FoodBox; }, 20));
+  ASSERT_FALSE(modesAtFood.empty());
+  EXPECT_EQ(modesAtFood.front(), Mode::FoodBox) << "the body is a box of food before the first food lands in it";
   const int food = Registry().GetActiveFoodCount();
 
   StandIn(*enemy.GetWorkPoint());
