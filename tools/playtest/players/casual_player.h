@@ -35,6 +35,7 @@ class CasualPlayer final : public ScriptedPlayer {
     /// How near it must come; a zone's drawn ring.
     float radius = 0;
     bool isTutorial = false;
+    bool isLook = false;
   };
   enum class Step { Walking, Standing, SteppingOut };
   struct Complaint {
