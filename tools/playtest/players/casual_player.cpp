@@ -142,7 +142,7 @@ void CasualPlayer::Act(Finger& finger, float seconds) {
   const bool isInGame = world.IsInGame();
   const bool isScreenUp = isInGame && (world.Menu().IsActive() || AnswerScreens(finger, 0));
   KeepHours(seconds, isInGame && !isScreenUp && !finger.IsTapping());
-  if (!IsAtPlay() || !isInGame) {
+  if (!IsAtPlay() || idleLeft > 0 || !isInGame) {
     goal.reset();
     return finger.Lift();
   }
