@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <exception>
 #include <future>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -51,11 +52,15 @@ void Play(const host::CommandLine& line) {
 
 int main(int argc, char** argv) {
   host::CatchQuitSignals();
+  std::optional<host::CommandLine> line;
   try {
-    if (const auto line = host::CommandLine::Parse(argc, argv)) Play(*line);
+    line = host::CommandLine::Parse(argc, argv);
+    if (line) Play(*line);
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     fmt::print(stderr, "formicary: {}\n", error.what());
+    // Whoever started the game from a menu sees no terminal. A wrong command line was typed in one.
+    if (line) host::ShowFailure(error.what());
     return EXIT_FAILURE;
   }
 }

@@ -7,6 +7,7 @@
 #include "engine/camera/follow_rig.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/content/registry.h"
+#include "engine/draw/foreground.h"
 #include "engine/draw/model_view.h"
 #include "engine/ground/ground.h"
 #include "engine/ground/hollow.h"
@@ -37,6 +38,7 @@ void RegisterComponents(Registry& registry) {
   registry.Add<VirtualCamera>("VirtualCamera");
 
   // What is drawn.
+  registry.Add<Foreground>("Foreground");
   registry.Add<Ground>("Ground");
   registry.Add<ModelView>("ModelView");
 

@@ -22,11 +22,17 @@ gl::DrawCount Renderer::Draw() {
   glClear(GL_COLOR_BUFFER_BIT);
 
   gl::DrawCount count;
-  if (const engine::Camera* camera = engine::Camera::Main()) {
-    const engine::Rect area = camera->View().VisibleArea();
-    world.Draw({area, area.width / screen.x}, count);
+  const engine::Camera* camera = engine::Camera::Main();
+  if (camera == nullptr) {
+    ui.Draw(count, {UiPass::Part::Screen});
+    return count;
   }
-  ui.Draw(count);
+  const engine::Rect area = camera->View().VisibleArea();
+  const View view{area, area.width / screen.x};
+  world.Draw(view, count);
+  ui.Draw(count, {UiPass::Part::World});
+  world.DrawForeground(view, count);
+  ui.Draw(count, {UiPass::Part::Foreground, UiPass::Part::Screen});
   return count;
 }
 

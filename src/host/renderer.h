@@ -10,7 +10,8 @@ class Content;
 
 namespace host {
 
-/// Draws the current run: its world as the main camera sees it, then its UI. It reads the scene and never changes it.
+/// Draws the current run: its world as the main camera sees it with the canvases in it, then what a `Foreground` holds,
+/// then the screen's canvases. It reads the scene and never changes it.
 ///
 /// It needs a current OpenGL ES context for as long as it lives, and can serve several runs in turn. A shader that does
 /// not compile throws `std::runtime_error` from the constructor.

@@ -20,9 +20,9 @@ struct AdInfo {
 };
 
 struct AdError {
-  enum class Code { Unspecified, NotInitialized, NoFill, NotReady, AlreadyShowing };
+  enum class Code { Unspecified, NotInitialized, NoFill, NotReady, AlreadyShowing, NoNetwork };
   friend constexpr std::string_view NamesOf(Code) {
-    return "Unspecified NotInitialized NoFill NotReady AlreadyShowing";
+    return "Unspecified NotInitialized NoFill NotReady AlreadyShowing NoNetwork";
   }
 
   Code code = Code::Unspecified;

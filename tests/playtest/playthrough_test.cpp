@@ -15,7 +15,15 @@ TEST_F(PlaythroughTest, TheArrowsLeadThroughTheTutorialInFourToTenMinutesAtAnyFr
     SCOPED_TRACE(framesPerSecond);
     NewSave();
     Launch(PlayerKind::Guided, framesPerSecond, framesPerSecond);
-    EXPECT_TRUE(Reaches(Goal::Tutorial, 10 * kMinute));
+    std::vector<int> phases;
+    EXPECT_TRUE(PlayUntil(
+        [&] {
+          if (phases.empty() || phases.back() != game->Now().tutorialPhase) phases.push_back(game->Now().tutorialPhase);
+          return game->Now().HasReached(Goal::Tutorial);
+        },
+        10 * kMinute))
+        << "stalled in phase " << phases.back();
+    EXPECT_EQ(phases, (std::vector<int>{0, 1, 4, 6, 7, 8, 9, 10, 2, 3, 11, 12, 16, 17, 18}));
     EXPECT_GE(game->Seconds(), 4 * kMinute);
   }
 }
@@ -99,6 +107,27 @@ TEST_F(PlaythroughTest, TheSameSeedGivesTheSameSave) {
     return save->Rows();
   };
   EXPECT_TRUE(play() == play());
+}
+
+TEST_F(PlaythroughTest, InTheConsentRegionEachPlayerAnswersTheFirstStartByTouch) {
+  for (const PlayerKind kind : {PlayerKind::Guided, PlayerKind::Idle, PlayerKind::Monkey}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    NewSave();
+    const Playthrough::Options options{.app = {.seed = 2, .isConsentRegion = true}, .player = kind};
+    Launch(options);
+    Play(3);
+    EXPECT_FALSE(game->World().IsInGame()) << "it waits for the answer";
+    EXPECT_TRUE(PlayUntil([&] { return game->World().IsInGame(); }, kMinute));
+    const int answer = save->GetInt("LocalMediation.HasUserConsent", -1);
+    if (kind == PlayerKind::Monkey) {
+      EXPECT_TRUE(answer == 0 || answer == 1);
+    } else {
+      EXPECT_EQ(answer, kind == PlayerKind::Guided ? 1 : 0);
+    }
+
+    Launch(options);
+    EXPECT_TRUE(PlayUntil([&] { return game->World().IsInGame(); }, 2)) << "it is asked only once";
+  }
 }
 
 TEST_F(PlaythroughTest, TheIdlePlayerChangesNothingInANewGame) {

@@ -68,6 +68,26 @@ TEST_F(HouseAdverts, AUnitThatIsNotReadyOrComesOverAnotherFailsToDisplayLater) {
   EXPECT_TRUE(mediation->IsReady(AdFormat::Interstitial, "unit"));
 }
 
+TEST_F(HouseAdverts, OfflineEveryLoadFailsInALaterFrameWithANetworkError) {
+  std::vector<std::string> failures;
+  mediation->Events(AdFormat::Banner).OnLoadFailed.Add(engine::Owner::Nobody(), [&](auto&&, const AdError& error) {
+    failures.emplace_back(engine::EnumName(error.code));
+  });
+  bool& isOnline = engine::Shared<engine::Device>().isNetworkReachable;
+  isOnline = false;
+  mediation->Load(AdFormat::Banner, "strip");
+  EXPECT_TRUE(failures.empty());
+  Step();
+  EXPECT_EQ(failures, std::vector<std::string>{"NoNetwork"});
+  EXPECT_FALSE(mediation->IsReady(AdFormat::Banner, "strip"));
+
+  isOnline = true;
+  mediation->Load(AdFormat::Banner, "strip");
+  Step();
+  EXPECT_EQ(failures.size(), 1U);
+  EXPECT_TRUE(mediation->IsReady(AdFormat::Banner, "strip"));
+}
+
 TEST_F(HouseAdverts, WhatATouchAsksForIsAnsweredInALaterFrame) {
   Get<engine::Button>("Game").OnClick.Add(engine::Owner::Nobody(),
                                           [this] { mediation->Show(AdFormat::Interstitial, "unit"); });

@@ -64,6 +64,29 @@ class Window(SystemTest):
         self.assertEqual(game.complaints(), [])
         self.assertLess(self.saved()[SAND], all_sand)
 
+    def windows(self):
+        """The ids of the desktop's windows. An empty class matches every one, and a name would miss a message box."""
+        search = self.start("xdotool", "search", "--class", "", environment=self.desktop)
+        search.finish()
+        return set(search.stdout.read().split())
+
+    def test_a_second_start_on_the_same_save_says_why_in_a_box_too(self):
+        game = self.start_game(size=SIZE, environment=self.desktop)
+        self.wait_for_game_scene(game)
+        before = self.windows()
+        second = self.start_game(size=SIZE, environment=self.desktop)
+        # Its own window is gone by the time it says why.
+        self.wait_for(second, "the box", lambda: "already running" in second.log() and self.windows() - before)
+
+        (box,) = self.windows() - before
+        geometry = self.start("xdotool", "getwindowgeometry", "--shell", box, environment=self.desktop)
+        geometry.finish()
+        size = dict(line.split("=") for line in geometry.stdout.read().split())
+        # The one button stands at the foot of the box, in the middle.
+        self.mouse("mousemove", "--window", box, int(size["WIDTH"]) // 2, int(size["HEIGHT"]) - 28, "click", 1)
+        self.assert_refuses(second, "already running")
+        self.assert_quits(game, signal.SIGTERM)
+
     def test_a_disk_that_fills_in_mid_game_is_reported_once_and_saving_goes_on_when_there_is_room(self):
         game = self.start_game(size=SIZE, environment=self.desktop)
         self.wait_for_game_scene(game)

@@ -65,6 +65,8 @@ std::optional<Arguments> Arguments::Parse(int argc, const char* const* argv) {
   parser.add_option("--fps", play.framesPerSecond, "Frames in a simulated second; 60 unless told")
       ->check(CLI::Range(1, kMostFramesPerSecond).description(""))
       ->type_name("F");
+  parser.add_flag("--offline", play.app.isOffline, "The device reports that it has no network");
+  parser.add_flag("--consent-region", play.app.isConsentRegion, "The player is asked for consent to adverts");
   parser.add_flag_callback(
       "--no-rewards", [&] { play.takesRewards = false; },
       "The guided and the casual player watch no advert for a reward");

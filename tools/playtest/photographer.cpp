@@ -82,8 +82,8 @@ void Photographer::Shoot(double seconds, const std::string& name) {
 }
 
 std::vector<std::string> Photographer::Sights(const Playthrough& game) {
-  if (!game.World().IsInGame()) return {"start-up"};
   if (const auto* screen = services::LocalScreen::Frontmost()) return {LowerCase(screen->Object().Name())};
+  if (!game.World().IsInGame()) return {"start-up"};
   std::vector<std::string> sights;
   // A phase is best seen by its arrow, which neither the first fade nor a cut-away shows well.
   if (game.Seconds() > kSecondsToFadeIn && game::FocusCamera::ActiveCameraCount() == 0) {

@@ -23,6 +23,7 @@ void Canvas::Describe(Fields& fields) {
   fields.Optional("order", order);
   fields.Optional("reference", reference);
   fields.Optional("overSoil", overSoil);
+  fields.Optional("sign", sign);
   if (reference.x <= 0 || reference.y <= 0) fields.Fail("'reference' must have a size");
   DescribeRect(fields, space == Space::Screen);
 }

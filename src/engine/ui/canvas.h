@@ -33,6 +33,8 @@ class Canvas final : public UiRect {
   bool IsRoot() const { return space == Space::World || ParentRect() == nullptr; }
   /// Whether a world canvas shows even where soil hides its position.
   bool IsOverSoil() const { return overSoil; }
+  /// Whether a world canvas is a sign that the screen shows whole and clear of others (`SignBounds`).
+  bool IsSign() const { return sign; }
 
   /// From the units of a root canvas on the screen to pixels.
   Affine ScreenFit() const;
@@ -44,6 +46,7 @@ class Canvas final : public UiRect {
   int order = 0;
   Vec2 reference{540, 960};
   bool overSoil = false;
+  bool sign = false;
 };
 
 }  // namespace engine

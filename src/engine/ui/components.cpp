@@ -10,6 +10,7 @@
 #include "engine/ui/pointer_relay.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/sign_bounds.h"
 #include "engine/ui/size_fitter.h"
 #include "engine/ui/ui_rect.h"
 
@@ -25,6 +26,7 @@ void RegisterUiComponents(Registry& registry) {
   registry.Add<PointerRelay>("PointerRelay");
   registry.Add<ScrollRect>("ScrollRect");
   registry.Add<Selectable>("Selectable");
+  registry.Add<SignBounds>("SignBounds");
   registry.Add<SizeFitter>("SizeFitter");
   registry.Add<UiRect>("UiRect");
 }

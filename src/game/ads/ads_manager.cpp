@@ -116,7 +116,9 @@ void AdsManager::LoadAds() {
 }
 
 void AdsManager::LoadAd(const std::string& id) {
-  if (id.empty() || std::exchange(BeginLoadAds[id], true)) return;
+  // A unit whose load failed is loaded again by its retry alone, so that however often it is asked for meanwhile, its
+  // attempts keep their growing distance.
+  if (id.empty() || pendingRetries[id] || std::exchange(BeginLoadAds[id], true)) return;
   const auto format = FormatOf(id);
   if (!format) return;
   if (format == AdFormat::Banner) return CreateBanner(id);
@@ -135,8 +137,14 @@ void AdsManager::OnLoadFailedEvent(const std::string& id, const AdError& error) 
   engine::LogInfo("ロード失敗:{}", error.loadFailureInfo);
   BeginLoadAds[id] = false;
   const auto delay = static_cast<float>(1 << std::min(++RetryAttemptAds[id], kLongestRetryExponent));
-  After(engine::Owner::Nobody(), delay, Clock::Real, [this, id] { LoadAd(id); });
+  pendingRetries[id].Kill();
+  pendingRetries[id] = After(engine::Owner::Nobody(), delay, Clock::Real, [this, id] {
+    pendingRetries.erase(id);
+    LoadAd(id);
+  });
   if (FormatOf(id) == AdFormat::Interstitial) OnAnyFailedLoad();
+  // The load has ended, so the button that waited for it is given back.
+  if (FormatOf(id) == AdFormat::Rewarded) RunIfLinked(OnLoadEndReward);
 }
 
 bool AdsManager::IsAdReady(const std::string& id) const {
@@ -212,7 +220,7 @@ Task AdsManager::RequestRewardAsync(std::string id) {
 Task AdsManager::LoadRewardAsync(std::string id) {
   while (!IsAdReady(id)) {
     LoadAd(id);
-    co_await Until([&] { return !BeginLoadAds[id]; });
+    co_await Until([&] { return !BeginLoadAds[id] && !pendingRetries[id]; });
   }
   Mediation().Show(AdFormat::Rewarded, id);
 }

@@ -44,7 +44,7 @@ class AdsManager {
   bool IsInitialize() const { return isInitialize; }
 
   void LoadAds();
-  /// A failed load is tried again for ever, after a delay that grows.
+  /// A failed load is tried again for ever, after a delay that grows. Until then, asking for the unit does nothing.
   void LoadAd(const std::string& id);
   bool IsAdReady(const std::string& id) const;
   bool IsAllAdsReady() const;
@@ -115,6 +115,8 @@ class AdsManager {
   /// By unit: whether a load is in flight, and how many have failed in a row.
   std::map<std::string, bool> BeginLoadAds;
   std::map<std::string, int> RetryAttemptAds;
+  /// By unit: its one retry, while that waits.
+  std::map<std::string, Tween> pendingRetries;
   double LastShowAdTime = 0;
 
   // The current rewarded request.

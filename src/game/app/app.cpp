@@ -1,6 +1,7 @@
 #include "game/app/app.h"
 
 #include "engine/components.h"
+#include "engine/content/prefab.h"
 #include "engine/core/device.h"
 #include "engine/scene/scene.h"
 #include "game/app/components.h"
@@ -11,6 +12,16 @@
 #include "services/local/local_services.h"
 
 namespace game {
+namespace {
+
+/// In every scene, from now on.
+void ShowFrameRate() {
+  engine::SceneObject& label = engine::Prefab<engine::SceneObject>("debug/frame_rate").Instantiate();
+  label.KeepAcrossLoads();
+  label.SetActive(true);
+}
+
+}  // namespace
 
 engine::Content LoadContent(const std::string& folder) {
   engine::Content content(folder);
@@ -33,6 +44,7 @@ App::App(engine::Content& content, engine::Preferences& preferences, const Optio
   if (options.isDebug) {
     panelOptions = &engine::Shared<DebugOptions>();
     GDPRDialogTestController::Install();
+    ShowFrameRate();
   }
   engine::Scenes().OnBuilt.Add(engine::Owner::Nobody(), MendSave);
   engine::Scenes().Load("Boot");

@@ -50,6 +50,8 @@ class UITransition : public Relatable<UITransition>, public engine::PointerHandl
   void SwitchedOff() override;
   void LateUpdate() override;
 
+  /// An element that can be pressed keeps a drag that begins on it, and does nothing with it.
+  bool TakesDrags() const override { return m_Selectable.Get() != nullptr; }
   void PointerClick(const engine::PointerEvent& /*pointer*/) override { Submit(); }
   void Submit() override;
   void PointerDown(const engine::PointerEvent& pointer) override;

@@ -1,14 +1,18 @@
 #include "host/ui/ui_pass.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/camera/camera.h"
 #include "engine/content/content.h"
 #include "engine/core/device.h"
+#include "engine/core/roster.h"
+#include "engine/draw/foreground.h"
 #include "engine/ground/ground.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/sign_bounds.h"
 
 namespace host {
 namespace {
@@ -18,47 +22,124 @@ using engine::Vec2;
 
 /// How far, in canvas units, the children of a world canvas may reach beyond it and still be seen coming into view.
 constexpr float kOverhang = 150;
+/// The screen's canvas units, which give the lengths below.
+constexpr Vec2 kReference{540, 960};
+/// What a sign keeps between itself and the edge, the HUD or another sign.
+constexpr float kSignGap = 6;
+/// How far a sign whose thing is out of view may be brought in: about its own height, since a sign stands by its thing.
+constexpr float kSignReach = 60;
+/// How far a sign may be moved to make room for others: a row of three counts.
+constexpr float kSignSpread = 180;
+constexpr std::size_t kNoSign = static_cast<std::size_t>(-1);
 
 }  // namespace
 
 UiPass::UiPass(const engine::Content& content)
     : font(content.PathOf(Font::kFile)), icons(content.PathOf("icons")), batches(content.PathOf("shaders/ui")) {}
 
-void UiPass::Draw(gl::DrawCount& count) {
-  Gather();
+void UiPass::Draw(gl::DrawCount& count, std::initializer_list<Part> parts) {
+  Gather(parts);
   if (icons.IsFull()) {
     icons.Clear();
-    Gather();
+    Gather(parts);
   }
   batches.Draw(engine::Shared<engine::Screen>().Size(), icons, font, count);
 }
 
-void UiPass::Gather() {
+void UiPass::Gather(std::initializer_list<Part> parts) {
   batches.Clear();
-  if (const engine::Camera* camera = engine::Camera::Main()) GatherWorld(camera->View());
-  Canvas::ListInOrder(Canvas::Space::Screen, canvases);
-  for (const Canvas* canvas : canvases) Paint(*canvas, canvas->ToScreen());
+  for (const Part part : parts) {
+    if (part == Part::Screen) {
+      Canvas::ListInOrder(Canvas::Space::Screen, canvases);
+      for (const Canvas* canvas : canvases) Paint(*canvas, canvas->ToScreen());
+    } else if (const engine::Camera* camera = engine::Camera::Main()) {
+      GatherWorld(camera->View(), part == Part::Foreground);
+    }
+  }
 }
 
-void UiPass::GatherWorld(const engine::Viewpoint& view) {
+void UiPass::GatherWorld(const engine::Viewpoint& view, bool inForeground) {
   const float pixelsPerUnit = view.screen.x / view.VisibleArea().width / Canvas::kUnitsPerWorldUnit;
   Canvas::ListInOrder(Canvas::Space::World, canvases);
+  shown.clear();
+  signs.clear();
   for (const Canvas* canvas : canvases) {
+    if (engine::Foreground::Holds(canvas->Object()) != inForeground) continue;
     const engine::Vec3 position = canvas->Position();
     const Vec2 pixel = view.WorldToScreen(engine::Viewpoint::DrawnAt(position));
     const float scale = pixelsPerUnit * std::abs(canvas->Object().Scale().x);
     const Vec2 beyondScreen = glm::max(-pixel, pixel - view.screen) - (canvas->Size() + kOverhang) * scale;
     if (std::max(beyondScreen.x, beyondScreen.y) > 0) continue;
-    if (canvas->IsOverSoil() || !engine::IsBuried(position)) Paint(*canvas, engine::Affine::Scaling(scale, pixel));
+    if (!canvas->IsOverSoil() && engine::IsBuried(position)) continue;
+
+    // The foreground is drawn over the signs, so it need not make room for them.
+    const bool isSign = canvas->IsSign() && !inForeground;
+    const engine::Affine toScreen = engine::Affine::Scaling(scale, pixel);
+    shown.push_back({canvas, toScreen, isSign ? signs.size() : kNoSign});
+    if (isSign) signs.push_back({.rest = Inked(*canvas, toScreen), .previous = LastShift(*canvas)});
+  }
+
+  if (!inForeground) {
+    ArrangeSigns(signs, Room());
+    lastShifts.clear();
+  }
+  for (const Shown& entry : shown) {
+    if (entry.sign == kNoSign) {
+      Paint(*entry.canvas, entry.toScreen);
+      continue;
+    }
+    const Sign& sign = signs[entry.sign];
+    lastShifts.emplace_back(entry.canvas, sign.shift);
+    engine::Affine toScreen = entry.toScreen;
+    toScreen.origin += sign.shift;
+    if (sign.opacity > 0) Paint(*entry.canvas, toScreen, sign.opacity);
   }
 }
 
-void UiPass::Paint(const Canvas& canvas, const engine::Affine& toScreen) {
-  engine::WalkCanvas(canvas, toScreen,
-                     [this](const engine::Component& component, const engine::UiPlacement& placement) {
-                       if (const auto* graphic = dynamic_cast<const engine::Graphic*>(&component))
-                         painter.Paint(*graphic, placement);
-                     });
+engine::Rect UiPass::Inked(const Canvas& canvas, const engine::Affine& toScreen) {
+  std::optional<engine::Rect> inked;
+  engine::WalkCanvas(canvas, toScreen, [&](const engine::Component& component, const engine::UiPlacement& placement) {
+    if (dynamic_cast<const engine::Graphic*>(&component) == nullptr) return;
+    const engine::Rect rect = placement.toScreen.Bounds(placement.rect);
+    inked =
+        inked ? engine::Rect::Between(glm::min(inked->Min(), rect.Min()), glm::max(inked->Max(), rect.Max())) : rect;
+  });
+  return inked.value_or(toScreen.Bounds(canvas.LocalRect()));
+}
+
+Vec2 UiPass::LastShift(const Canvas& canvas) const {
+  const auto last =
+      std::find_if(lastShifts.begin(), lastShifts.end(), [&](const auto& entry) { return entry.first == &canvas; });
+  return last != lastShifts.end() ? last->second : Vec2(0);
+}
+
+SignRoom UiPass::Room() {
+  const Vec2 screen = engine::Shared<engine::Screen>().Size();
+  const float unit = std::min(screen.x / kReference.x, screen.y / kReference.y);
+  SignRoom room{.inside = {0, 0, screen.x, screen.y},
+                .gap = kSignGap * unit,
+                .reach = kSignReach * unit,
+                .spread = kSignSpread * unit};
+  shelters.clear();
+  for (const engine::SignBounds* bounds : engine::Roster<engine::SignBounds>::Members()) {
+    if (bounds->Side() == engine::SignBounds::Keeps::Inside) {
+      room.inside = bounds->ScreenRect();
+    } else {
+      shelters.push_back(bounds->ScreenRect());
+    }
+  }
+  room.hud = shelters;
+  return room;
+}
+
+void UiPass::Paint(const Canvas& canvas, const engine::Affine& toScreen, float opacity) {
+  engine::WalkCanvas(canvas, toScreen, [&](const engine::Component& component, const engine::UiPlacement& placement) {
+    const auto* graphic = dynamic_cast<const engine::Graphic*>(&component);
+    if (graphic == nullptr) return;
+    engine::UiPlacement faded = placement;
+    faded.tint.a *= opacity;
+    painter.Paint(*graphic, faded);
+  });
 }
 
 }  // namespace host

@@ -35,6 +35,11 @@ void OpenAddress(const std::string& address) {
   }
 }
 
+void ShowFailure(const std::string& line) {
+  // It needs no window of the game's, nor the video system started.
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Formicary", line.c_str(), nullptr);
+}
+
 void CatchQuitSignals() {
   for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { isQuitSignalled = true; });
 }

@@ -7,6 +7,7 @@
 #include "engine/camera/viewpoint.h"
 #include "engine/core/clocks.h"
 #include "engine/core/roster.h"
+#include "engine/draw/foreground.h"
 #include "engine/draw/model_view.h"
 #include "engine/particles/particle_system.h"
 #include "host/world/particle_painter.h"
@@ -18,6 +19,7 @@ namespace {
 using engine::Model;
 using engine::Vec3;
 
+constexpr Model::Layer kLayers[] = {Model::Layer::Floor, Model::Layer::Prop, Model::Layer::Body};
 constexpr float kHeightStep = 0.02F;
 /// An animation may carry a part this much farther out than the model reaches at rest.
 constexpr float kAnimatedReach = 1.5F;
@@ -36,8 +38,13 @@ void WorldPass::Draw(const View& view, gl::DrawCount& count) {
   if (ground != nullptr) DrawGround(*ground, view, count);
 
   GatherFigures(ground, view);
-  for (const Model::Layer layer : {Model::Layer::Floor, Model::Layer::Prop, Model::Layer::Body}) PaintLayer(layer);
+  for (const Model::Layer layer : kLayers) PaintLayer(layer, false);
   PaintParticles(view);
+  DrawStamps(view, count);
+}
+
+void WorldPass::DrawForeground(const View& view, gl::DrawCount& count) {
+  for (const Model::Layer layer : kLayers) PaintLayer(layer, true);
   DrawStamps(view, count);
 }
 
@@ -63,14 +70,15 @@ void WorldPass::GatherFigures(const engine::Ground* ground, const View& view) {
   }
   for (const engine::ModelView* shown : engine::Roster<engine::ModelView>::Members()) {
     AddFigure({&shown->Model(), shown->Matrix(), shown->PosedBy(), shown->Slots(), shown->Tint()}, shown->Ahead(),
-              shown->IsOverSoil() ? nullptr : ground, view);
+              shown->IsOverSoil() ? nullptr : ground, view, engine::Foreground::Holds(shown->Object()));
   }
   std::sort(figures.begin(), figures.end(), [](const Placed& a, const Placed& b) {
     return std::tie(a.height, a.arrival) < std::tie(b.height, b.arrival);
   });
 }
 
-void WorldPass::AddFigure(Figure figure, float ahead, const engine::Ground* cover, const View& view) {
+void WorldPass::AddFigure(Figure figure, float ahead, const engine::Ground* cover, const View& view,
+                          bool inForeground) {
   engine::Mat4& matrix = figure.matrix;
   const Vec3 position(matrix[3]);
   const Vec3 drawnAt = engine::Viewpoint::DrawnAt(position);
@@ -81,15 +89,19 @@ void WorldPass::AddFigure(Figure figure, float ahead, const engine::Ground* cove
   if (exposure <= kAppearFrom) return;
   matrix *= glm::smoothstep(kAppearFrom, 1.0F, exposure);
   matrix[3] = engine::Vec4(drawnAt, 1);
-  figures.push_back({figure, static_cast<int>(std::lround((position.y + ahead) / kHeightStep)), figures.size()});
+  figures.push_back(
+      {figure, static_cast<int>(std::lround((position.y + ahead) / kHeightStep)), figures.size(), inForeground});
 }
 
-void WorldPass::PaintLayer(Model::Layer layer) {
+void WorldPass::PaintLayer(Model::Layer layer, bool inForeground) {
+  const auto isPainted = [&](const Placed& placed) {
+    return placed.figure.model->layer == layer && placed.inForeground == inForeground;
+  };
   for (const Placed& placed : figures) {
-    if (placed.figure.model->layer == layer) ModelPainter::PaintShadow(placed.figure, stamps);
+    if (isPainted(placed)) ModelPainter::PaintShadow(placed.figure, stamps);
   }
   for (const Placed& placed : figures) {
-    if (placed.figure.model->layer == layer) painter.Paint(placed.figure, stamps);
+    if (isPainted(placed)) painter.Paint(placed.figure, stamps);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/async/mailbox.h"
+#include "engine/core/device.h"
 #include "engine/core/enum_names.h"
 #include "engine/prefs/prefs.h"
 #include "services/local/carousel.h"
@@ -46,10 +47,16 @@ void LocalMediation::Initialize(const Config& config) {
   log.Record(kService, "initialize", {{"units", units}, {"verbose", fmt::format("{}", config.isVerbose)}});
   initializing.Answer(
       [this] {
-        isInitialized = true;
-        OnInitialized();
+        // In the consent region the start goes on only once the user has answered.
+        if (isConsentRegion && !HasAnswered()) return AskForConsent();
+        ReportInitialized();
       },
       [this] { OnInitialized(); });
+}
+
+void LocalMediation::ReportInitialized() {
+  isInitialized = true;
+  OnInitialized();
 }
 
 Mediation::Geography LocalMediation::UserGeography() const {
@@ -57,18 +64,36 @@ Mediation::Geography LocalMediation::UserGeography() const {
   return isConsentRegion ? Geography::ConsentRegion : Geography::Other;
 }
 
+// Only a stored 1 is consent: an answer that is missing or cannot be read counts as not given.
 bool LocalMediation::HasUserConsent() const { return engine::Prefs().GetInt(kConsentKey) == 1; }
+
+bool LocalMediation::HasAnswered() {
+  const int answer = engine::Prefs().GetInt(kConsentKey, -1);
+  return answer == 0 || answer == 1;
+}
 
 void LocalMediation::ShowConsentScreen() {
   log.Record(kService, "show_consent");
   if (consentScreen) return;
+  OpenConsentScreen().ShowChoice(HasUserConsent());
+}
+
+void LocalMediation::AskForConsent() {
+  log.Record(kService, "consent_flow");
+  // A screen that was opened before the start becomes the question.
+  if (!consentScreen) OpenConsentScreen();
+  consentScreen->Ask();
+  consentScreen->OnChosen.Add(consentScreen, [this](bool) { Post([this] { ReportInitialized(); }); });
+}
+
+ConsentScreen& LocalMediation::OpenConsentScreen() {
   consentScreen = &Open(Templates().consent);
-  consentScreen->ShowChoice(HasUserConsent());
   consentScreen->OnChosen.Add(consentScreen, [this](bool isGiven) {
     engine::Prefs().SetInt(kConsentKey, isGiven ? 1 : 0);
     engine::Prefs().Flush();
     log.Record(kService, "consent", {{"given", fmt::format("{}", isGiven)}});
   });
+  return *consentScreen;
 }
 
 void LocalMediation::SetExtraParameter(AdFormat format, const std::string& unitId, const std::string& key,
@@ -90,6 +115,7 @@ void LocalMediation::Load(AdFormat format, const std::string& unitId) {
     return [this, unit, code] { Events(unit.first).OnLoadFailed(unit.second, ErrorOf(code)); };
   };
   if (!isInitialized) return Post(failure(AdError::Code::NotInitialized));
+  if (!engine::Shared<engine::Device>().isNetworkReachable) return Post(failure(AdError::Code::NoNetwork));
   loading.Answer(
       [this, unit] {
         readiness[unit] = true;

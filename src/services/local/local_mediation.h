@@ -14,7 +14,8 @@ class EventLog;
 
 /// Mediation that fills every unit with the house's own adverts and shows them on the game's screen. Only one
 /// full-screen advert is up at a time: asking for another meanwhile is a display failure. There is one banner, at the
-/// bottom.
+/// bottom. Like a service that fetches its adverts, it fails every load while the device has no network. In the
+/// consent region, a user who has not answered is asked while it starts, and it is initialised once they have.
 class LocalMediation final : public Mediation {
  public:
   explicit LocalMediation(EventLog& log) : log(log) {}
@@ -60,6 +61,10 @@ class LocalMediation final : public Mediation {
  private:
   using Unit = std::pair<AdFormat, std::string>;
 
+  void ReportInitialized();
+  static bool HasAnswered();
+  void AskForConsent();
+  ConsentScreen& OpenConsentScreen();
   void Record(std::string_view event, const Unit& unit);
   void Present(const Unit& unit);
   void ReportDisplayFailure(const Unit& unit, AdError::Code code);

@@ -28,6 +28,10 @@ engine::Vec2 LocalScreen::ClosePixel() const {
   return closeButton->Object().Get<engine::UiRect>()->ScreenRect().Center();
 }
 
+bool LocalScreen::IsClosable() const { return closeButton->Object().IsActiveSelf(); }
+
+void LocalScreen::SetClosable(bool flag) { closeButton->Object().SetActive(flag); }
+
 void LocalScreen::Close() {
   Object().SetActive(false);
   Object().Destroy();

@@ -21,8 +21,9 @@ class LocalScreen : public engine::Component {
   void SwitchedOn() override;
   void SwitchedOff() override;
 
-  /// The middle of the close button, in pixels.
+  /// The middle of the close button, in pixels. A screen that waits for an answer has none.
   engine::Vec2 ClosePixel() const;
+  bool IsClosable() const;
   /// Whether closing it now would give up a reward.
   virtual bool IsRewardPending() const { return false; }
 
@@ -30,6 +31,7 @@ class LocalScreen : public engine::Component {
 
  protected:
   void Close();
+  void SetClosable(bool flag);
 
  private:
   engine::Handle<engine::Button> closeButton;

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/audio/audio_listener.h"
 #include "engine/core/device.h"
 #include "engine/ui/button.h"
@@ -162,6 +164,63 @@ TEST_F(Adverts, FailedLoadsAreRetriedEverMoreSlowlyUntilOneSucceeds) {
   Ads().LoadAd("house-interstitial");
   EXPECT_NEAR(secondsToNextLoad(), 2, 0.1);
   EXPECT_EQ(Heard(), "failed ");
+}
+
+TEST_F(Adverts, OfflineEachUnitHasOneRetryWithItsGrowingDelayHoweverOftenItIsAskedFor) {
+  std::map<std::string, std::vector<double>> failures;
+  for (const auto format : {services::AdFormat::Interstitial, services::AdFormat::Rewarded}) {
+    Services().mediation.Events(format).OnLoadFailed.Add(engine::Owner::Nobody(), [&](const std::string& id, auto&&) {
+      failures[id].push_back(Time().Now(Clock::Real));
+    });
+  }
+  Wait(15);
+  Shared<engine::Device>().isNetworkReachable = false;
+  Ads().ShowInterstitialAd(0);
+  Step(2);
+  CloseAdvert();
+  RequestReward();
+  Wait(5.25F);
+  CloseAdvert();
+
+  // Interstitials that cannot show ask for a reload, and so do requests and their waits for a unit.
+  auto& waiter = Scenes().Create("Waiter").Add<TokenObject>();
+  for (int second = 0; second < 12 * 60; ++second) {
+    if (second % 20 == 0) Ads().ShowInterstitialAd(0);
+    if (second % 7 == 0) RequestReward();
+    if (second % 9 == 0) {
+      waiter.ResetToken();
+      StartTask(waiter.CancelToken(), Ads().LoadRewardAsync("house-rewarded"));
+    }
+    Wait(1);
+  }
+  EXPECT_GT(Sent("display_failed format=Interstitial").size(), 0U);
+  EXPECT_GT(log.Count("ロード失敗:NoNetwork"), 0);
+  for (const char* id : {"house-interstitial", "house-rewarded"}) {
+    const std::vector<double>& times = failures[id];
+    ASSERT_GE(times.size(), 12U) << id;
+    for (std::size_t i = 1; i < times.size(); ++i) {
+      const double delay = 1 << std::min<std::size_t>(i, 6);
+      EXPECT_NEAR(times[i] - times[i - 1], delay, 0.1) << id << " after failure " << i;
+    }
+  }
+}
+
+TEST_F(Adverts, AReloadThatFailsAfterARewardedAdvertGivesTheButtonBack) {
+  RequestReward();
+  Wait(5.25F);
+  EXPECT_EQ(Heard(), "start end reward ");
+  Shared<engine::Device>().isNetworkReachable = false;
+  CloseAdvert();
+  EXPECT_EQ(Heard(), "start end ");
+  EXPECT_TRUE(IsOfferOpen());
+  Wait(2);
+  EXPECT_EQ(Heard(), "start end ") << "the retry";
+  EXPECT_TRUE(IsOfferOpen());
+
+  Shared<engine::Device>().isNetworkReachable = true;
+  Wait(4);
+  EXPECT_EQ(Heard(), "start end ");
+  EXPECT_TRUE(IsOfferOpen() && Ads().IsAdReady("house-rewarded"));
 }
 
 TEST_F(Adverts, AWatchedAdvertPaysAndOneClosedEarlyDoesNot) {

@@ -9,6 +9,7 @@
 
 #include "engine/ui/label.h"
 #include "game/colony/ants/ants_manager.h"
+#include "game/colony/ants/player.h"
 #include "game/colony/ants/worker.h"
 #include "game/colony/items/item.h"
 #include "game/colony/items/item_box.h"
@@ -16,9 +17,11 @@
 #include "game/colony/work/work_space.h"
 #include "game/design/level_designer.h"
 #include "game/enemies/complete_manager.h"
+#include "game/enemies/enemy.h"
 #include "game/enemies/enemy_manager.h"
 #include "game/enemies/wave_manager.h"
 #include "game/foundation/level_value.h"
+#include "game/tutorial/arrow_manager.h"
 #include "game/unlocks/gem_rock.h"
 #include "game/unlocks/unlock_area.h"
 #include "support/game_test.h"
@@ -47,6 +50,7 @@ class Clocks : public test::GameTest {
   static std::string GemText() { return Get<engine::Label>("Hud/SafeArea/Gems/Text").Text(); }
 
   int passes = 0;
+  int health = 0;
   std::string before;
 };
 
@@ -137,6 +141,26 @@ TEST_F(Clocks, EachWaitRunsOnItsOwnClockAtAnyTimeScale) {
          Get<Gem::GemRock>("Gems/FirstGems/Rocks/Rock1").RepairStart();
        },
        [] { return Get<Gem::GemRock>("Gems/FirstGems/Rocks/Rock1").MyWorkSpace()->Active(); }},
+      {"an insect's strike", Clock::Game, 2,
+       [this] {
+         StartLate();
+         Enemy& enemy = EnemyManager::Main()->GetTutorialEnemy();
+         enemy.PresetState(1'000'000, 1, 0, 1, 1, 0);
+         EnemyManager::Main()->EmitTutorialEnemy(-8);
+         Player::Main()->Ant().WarpTo(enemy.BattleArea().Position());
+         ASSERT_TRUE(WaitUntil([&] { return enemy.BattleArea().IsAnyStopActiveWorker(); }, 1));
+         // From a timer at 0, one strike every 2 seconds.
+         enemy.PresetState(1'000'000, 1, 0.5F, 1, 1, 0);
+         health = Player::Main()->Ant().HPValue();
+       },
+       [this] { return Player::Main()->Ant().HPValue() < health; }},
+      {"the tutorial's alert before the first fight", Clock::Game, 3 + 0.5F,
+       [this] {
+         StartIn(6, {"Nest/FirstRoom", "Nest/FoodRoom"});
+       },
+       [] {
+         return ArrowManager::Main()->CurrentTarget() == &EnemyManager::Main()->GetTutorialEnemy().TutorialPoint();
+       }},
       {"the tutorial's wait before the first fight", Clock::Game, 10,
        [this] {
          StartIn(4, {"Nest/FirstRoom", "Nest/FoodRoom"});

@@ -1,8 +1,10 @@
 #include "engine/animation/animator.h"
+#include "engine/ui/label.h"
 #include "game/app/app.h"
 #include "game/consent/gdpr_dialog.h"
 #include "game/consent/gdpr_service.h"
 #include "game/debug/stock_test.h"
+#include "game/widgets/display_fps.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -11,7 +13,7 @@ namespace {
 using PombrelKit::GDPR::GDPRDialog;
 using PombrelKit::GDPR::GDPRService;
 
-TEST(TestKeys, TheyAndThePanelExistOnlyInADebugRun) {
+TEST(TestKeys, TheyThePanelAndTheFrameRateExistOnlyInADebugRun) {
   const test::LogCapture log;
   engine::Content content = LoadContent();
   for (const bool isDebug : {false, true}) {
@@ -21,6 +23,12 @@ TEST(TestKeys, TheyAndThePanelExistOnlyInADebugRun) {
       App app(content, prefs, {.isDebug = isDebug});
       EXPECT_EQ(app.PanelOptions() != nullptr, isDebug);
       while (engine::Scenes().Name() != "Game") app.Step(0.25F);
+      const auto rates = engine::Scenes().FindAll<DisplayFPS>();
+      ASSERT_EQ(rates.size(), isDebug ? 1U : 0U);
+      for (const DisplayFPS* rate : rates) {
+        EXPECT_TRUE(rate->Object().IsActiveInHierarchy());
+        EXPECT_TRUE(rate->Object().Get<engine::Label>()->Text().starts_with("fps:"));
+      }
 
       app.Step(0.1F, {.keysDown = key});
       EXPECT_EQ(engine::Scenes().FindAll<GDPRDialog>().size(), isDebug ? 1U : 0U);

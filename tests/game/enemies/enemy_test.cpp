@@ -32,7 +32,11 @@ TEST_F(Enemies, ThePlayerFightsButchersAndCarriesOffAnInsect) {
   ASSERT_TRUE(WaitUntil([&] { return enemy.BeginMode() == Mode::Butcher; }, 20));
   EXPECT_EQ(enemy.Position().x, stoppedAt);
   EXPECT_LT(PlayerAnt().HPValue(), health);
+  std::vector<Mode> modesAtFood;
+  enemy.FoodBox().MyBox().OnChangeValue.Add(&enemy, [&](ItemBox&) { modesAtFood.push_back(enemy.BeginMode()); });
   ASSERT_TRUE(WaitUntil([&] { return enemy.BeginMode() == Mode::FoodBox; }, 20));
+  ASSERT_FALSE(modesAtFood.empty());
+  EXPECT_EQ(modesAtFood.front(), Mode::FoodBox) << "the body is a box of food before the first food lands in it";
   const int food = Registry().GetActiveFoodCount();
 
   StandIn(*enemy.GetWorkPoint());
@@ -69,8 +73,9 @@ TEST_F(Enemies, SeveralInOnePlaceHideNeitherEachOtherNorTheirBars) {
   const auto place = [&](std::size_t index, const char* part) { return all[index]->Object().Find(part)->Position(); };
   for (std::size_t i = 0; i < all.size(); ++i) {
     for (std::size_t j = 0; j < i; ++j) {
-      EXPECT_GT(std::abs(place(i, "Body").x - place(j, "Body").x), 0.1F);
-      EXPECT_GT(std::abs(place(i, "Body/Floating/Bar").z - place(j, "Body/Floating/Bar").z), 0.3F);
+      EXPECT_GT(std::abs(place(i, "Body").x - place(j, "Body").x), 0.5F) << "half a body apart or more";
+      const Vec3 bars = glm::abs(place(i, "Body/Floating/Bar") - place(j, "Body/Floating/Bar"));
+      EXPECT_TRUE(bars.x > 1.5F || bars.z > 0.3F) << "bars side by side or one above the other";
     }
   }
 }

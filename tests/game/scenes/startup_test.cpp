@@ -3,10 +3,12 @@
 
 #include "engine/core/device.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_rect.h"
 #include "game/ads/ads_manager.h"
 #include "game/app/app.h"
 #include "game/app/device_id.h"
 #include "game/scenes/gdpr.h"
+#include "services/local/consent_screen.h"
 #include "support/game_test.h"
 #include "support/temp_folder.h"
 
@@ -95,6 +97,7 @@ TEST_F(StartingUp, FailedBidsAreAttachedAndATabletAsksForAWideBanner) {
 }
 
 TEST_F(StartingUp, TheConsentRegionIsKnownOnlyOnceMediationIsUp) {
+  prefs.SetInt("LocalMediation.HasUserConsent", 1);
   prepare = [](auto& local) {
     local.mediation.isConsentRegion = true;
     local.mediation.initializing.delay = 1;
@@ -104,6 +107,87 @@ TEST_F(StartingUp, TheConsentRegionIsKnownOnlyOnceMediationIsUp) {
   ASSERT_TRUE(Reaches("Init", 1.2F));
   EXPECT_TRUE(GDPR::IsGDPRTarget());
   EXPECT_EQ(Sent("option=eea value=1").size(), 1U);
+}
+
+class AskingForConsent : public StartingUp {
+ protected:
+  AskingForConsent() {
+    content.Override("scenes/Game.yaml",
+                     "[{template: game/data}, {template: game/hud}, {template: settings/settings}]");
+    prepare = [](auto& local) { local.mediation.isConsentRegion = true; };
+  }
+
+  static const services::ConsentScreen* Screen() {
+    return dynamic_cast<const services::ConsentScreen*>(services::LocalScreen::Frontmost());
+  }
+  void Answer(bool isGiven) {
+    ASSERT_NE(Screen(), nullptr);
+    Tap(Screen()->AnswerPixel(isGiven));
+  }
+  void TapOn(const std::string& path) {
+    Tap(Get<engine::UiRect>(path).ScreenRect().Center());
+    Wait(0.5F);
+  }
+};
+
+TEST_F(AskingForConsent, ANewUserIsAskedWhileMediationStartsAndOnlyOnce) {
+  Start("Boot");
+  Wait(30);
+  EXPECT_EQ(Scenes().Name(), "Boot");
+  ASSERT_NE(Screen(), nullptr);
+  EXPECT_FALSE(Screen()->IsClosable());
+  EXPECT_FALSE(Shared<services::Mediation>().IsInitialized());
+  EXPECT_FALSE(GDPR::IsGDPRTarget());
+  EXPECT_EQ(Sent("mediation consent_flow").size(), 1U);
+
+  Answer(true);
+  EXPECT_EQ(Sent("mediation consent "), Lines{"mediation consent given=true"});
+  ASSERT_TRUE(Reaches("Game", 1.5F));
+  EXPECT_EQ(Screen(), nullptr);
+  EXPECT_TRUE(Shared<services::Mediation>().HasUserConsent());
+  EXPECT_EQ(Sent("option=eea value=1").size(), 1U) << "attribution knows the region";
+
+  // The settings' privacy button asks again, and shows what was chosen.
+  TapOn("Settings/SafeArea/Gear");
+  TapOn("Settings/Window/Panel/Buttons/Privacy");
+  ASSERT_NE(Screen(), nullptr);
+  EXPECT_TRUE(Screen()->IsClosable());
+  EXPECT_TRUE(IsShown("MediationConsent/Panel/Given"));
+  Answer(false);
+  Step();
+  EXPECT_FALSE(Shared<services::Mediation>().HasUserConsent());
+
+  for (int start = 0; start < 2; ++start) {
+    Restart();
+    EXPECT_TRUE(Reaches("Game", 1.5F));
+    EXPECT_EQ(Sent("mediation consent"), Lines{}) << "an answered user is asked nothing";
+    EXPECT_FALSE(Shared<services::Mediation>().HasUserConsent());
+  }
+}
+
+TEST_F(AskingForConsent, AnAnswerThatCannotBeReadIsNoConsentAndIsAskedForAgain) {
+  const std::string key = "LocalMediation.HasUserConsent";
+  for (const auto& store :
+       std::vector<std::function<void()>>{[&] { prefs.SetString(key, "1"); }, [&] { prefs.SetInt(key, 2); },
+                                          [&] { prefs.SetFloat(key, 1); }, [&] { prefs.DeleteKey(key); }}) {
+    store();
+    Start("Boot");
+    EXPECT_FALSE(Shared<services::Mediation>().HasUserConsent());
+    Wait(2);
+    ASSERT_NE(Screen(), nullptr);
+    EXPECT_EQ(Scenes().Name(), "Boot");
+    Answer(false);
+    EXPECT_TRUE(Reaches("Init", 0.1F));
+    EXPECT_EQ(prefs.GetInt(key, -1), 0);
+  }
+}
+
+TEST_F(AskingForConsent, OutsideTheRegionNobodyIsAsked) {
+  prepare = {};
+  Start("Boot");
+  ASSERT_TRUE(Reaches("Game", 1.5F));
+  EXPECT_EQ(Sent("mediation consent"), Lines{});
+  EXPECT_FALSE(IsShown("Settings/Window/Panel/Buttons/Privacy"));
 }
 
 TEST_F(StartingUp, TheEventFileHoldsNoKeyTokenOrIdentifier) {

@@ -67,6 +67,7 @@ TEST_F(Telemetry, PartnersLearnTheRegionBeforeAttributionStartsOnce) {
   const Lines outside{sharing + "eea value=0", start};
   const Lines inside{sharing + "eea value=1", sharing + "ad_personalization value=0", sharing + "ad_user_data value=0",
                      start};
+  prefs.SetInt("LocalMediation.HasUserConsent", 1);
   for (const bool isInside : {false, true}) {
     Restart();
     Services().mediation.isConsentRegion = isInside;

@@ -1,3 +1,7 @@
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/ui/button.h"
 #include "game/ads/interstitial_timer.h"
 #include "game/app/save_mending.h"
@@ -13,6 +17,7 @@
 #include "game/enemies/enemy.h"
 #include "game/enemies/enemy_manager.h"
 #include "game/enemies/wave_manager.h"
+#include "game/foundation/data_manager.h"
 #include "game/foundation/input_manager.h"
 #include "game/foundation/level_value.h"
 #include "game/rewards/reward_item_emitter.h"
@@ -173,6 +178,41 @@ TEST_F(Tutorial, TheMenuIsGivenBackWholeWhenEveryKindWasUpgradedBeforeARestart) 
   EXPECT_FALSE(menu.IsActive());
   EXPECT_TRUE(menu.IsButtonHandlingEnabledUpgrade && menu.IsTabHandlingEnabledPlayer);
   EXPECT_EQ(ArrowManager::Main()->CurrentTarget2D(), nullptr);
+}
+
+TEST_F(Tutorial, TheUpgradeStepLeadsThroughThePlayerThenTheFighterTheDiggerAndTheFeeder) {
+  StartIn(12, {"Nest/FirstRoom", "Nest/FoodRoom", "Gems/FirstGems", "Nest/UpgradeRoom"});
+  DataManager::Main()->gemCount->SetValue(1'000'000);
+  Wait(3);
+  Player::Main()->Ant().WarpTo(ArrowManager::Main()->CurrentTarget()->Position());
+  Wait(1);
+  const LevelMenu& menu = *Scenes().FindFirst<LevelMenu>();
+  ASSERT_TRUE(menu.IsActive());
+
+  // Each kind in turn: the arrow leads to its tab, which alone reacts, and then to the Upgrade button.
+  std::vector<std::string> guided;
+  for (int frame = 0; frame < 1200; ++frame) {
+    const engine::UiRect* target = ArrowManager::Main()->CurrentTarget2D();
+    if (target == nullptr) {
+      Step();
+      continue;
+    }
+    if (&target->Object() == &menu.BtnBack()->Object()) break;
+    if (&target->Object() == &menu.BtnUpgrade()->Object()) {
+      std::string tabs;
+      for (const auto& [name, flag] : {std::pair{"Player", menu.IsTabHandlingEnabledPlayer},
+                                       {"Battle", menu.IsTabHandlingEnabledBattle},
+                                       {"Worker", menu.IsTabHandlingEnabledWorker},
+                                       {"Sheff", menu.IsTabHandlingEnabledSheff}}) {
+        if (flag) tabs += std::string(tabs.empty() ? "" : "+") + name;
+      }
+      guided.push_back(tabs);
+    }
+    Tap(target->ScreenRect().Center());
+    Step();
+  }
+  EXPECT_EQ(guided, (std::vector<std::string>{"Player", "Battle", "Worker", "Sheff"}));
+  EXPECT_EQ(Phase(), 16);
 }
 
 }  // namespace

@@ -206,6 +206,38 @@ TEST_F(Transitions, AButtonComesBackToRestAfterAClickAndAfterADragAway) {
   }
 }
 
+TEST_F(Transitions, AButtonKeepsADragThatBeganOnItFromTheListItLiesIn) {
+  Load(R"(
+- name: Ui
+  Canvas: {}
+  children:
+    - name: List
+      UiRect: {anchor: stretch-bottom, size: 300}
+      ScrollRect: {content: Rows}
+      children:
+        - name: Rows
+          UiRect: {anchor: stretch-top}
+          GridLayout: {cellSize: [540, 100]}
+          SizeFitter: {}
+          children: [{name: Row, UiRect: {}, Image: {}, repeat: {count: 9}}, {name: Go, template: ui/button}])");
+  const auto& rows = Get<engine::UiRect>("Ui/List/Rows");
+  const auto& button = Get<UITransition>("Ui/List/Rows/Go");
+  // From a row the list scrolls; from the button it stays, and the button goes back to rest.
+  for (const auto& [path, scrolls] : {std::pair{"Ui/List/Rows/Row9", true}, {"Ui/List/Rows/Go", false}}) {
+    SCOPED_TRACE(path);
+    rows.Object().Get<engine::UiRect>()->SetAnchoredPosition({0, 700});
+    Step();
+    const Vec2 start = Get<engine::UiRect>(path).ScreenRect().Center();
+    Press(start);
+    DragTo(start - Vec2(0, 60));
+    DragTo(start - Vec2(0, 120));
+    Release();
+    EXPECT_EQ(rows.AnchoredPosition().y != 700, scrolls) << rows.AnchoredPosition().y;
+    Wait(1);
+    EXPECT_EQ(button.Object().LocalScale(), Vec3(1));
+  }
+}
+
 TEST_F(Transitions, ADialogRaisedWhileTheGameIsPausedCanBeUsed) {
   Load(R"(
 - name: Dialog

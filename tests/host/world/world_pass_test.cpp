@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/camera/camera.h"
 #include "engine/ground/hollow.h"
 #include "host/offscreen.h"
@@ -73,6 +75,30 @@ TEST_F(WorldPicture, WhatIsHigherIsLiftedAndInFrontAndWhatIsLowerStandsOnTheLine
   EXPECT_EQ(ColorAt(0.2F, -2.1F), kRed);
   EXPECT_EQ(ColorAt(4.07F, 0), kRed);
   EXPECT_EQ(ColorAt(4, -0.07F), kRed);
+}
+
+TEST_F(WorldPicture, WhatTheForegroundHoldsIsDrawnOverTheWorldAndItsCanvases) {
+  const auto load = [&](const char* foreground) {
+    LoadWorld(fmt::format(R"(
+- name: Player
+  position: [0, 0, -3]
+  children:
+    - {{name: Ant, {}, children: [{{name: Body, ModelView: {{model: dot, colors: {{fill: "#0000FF"}}}}}}]}}
+- {{name: Nearer, position: [0, 0, -3], ModelView: {{model: dot, scale: 2, ahead: 1}}}}
+- {{name: Pill, position: [0.15, 0, -3], Canvas: {{space: world, size: 20}}, Image: {{color: "#FF0000"}}}}
+)",
+                          foreground));
+  };
+  load("Foreground: {}");
+  EXPECT_EQ(ColorAt(0, -3), kBlue);
+  EXPECT_EQ(ColorAt(0.05F, -3), kBlue) << "over a canvas in the world";
+  EXPECT_EQ(ColorAt(0.25F, -3), kRed) << "what it leaves uncovered is drawn";
+
+  load("Foreground: {}, active: false");
+  EXPECT_EQ(ColorAt(0, -3), kRed);
+  load("tag: Player");
+  EXPECT_EQ(ColorAt(0, -3), kRed) << "the rest of the world keeps its order";
+  EXPECT_EQ(ColorAt(0.05F, -3), kRed);
 }
 
 TEST_F(WorldPicture, ACrowdStaysWithinTheBudgetAndCostsNothingOutOfView) {

@@ -142,7 +142,7 @@ void CasualPlayer::Act(Finger& finger, float seconds) {
   const bool isInGame = world.IsInGame();
   const bool isScreenUp = isInGame && (world.Menu().IsActive() || AnswerScreens(finger, 0));
   KeepHours(seconds, isInGame && !isScreenUp && !finger.IsTapping());
-  if (!IsAtPlay() || !isInGame) {
+  if (!IsAtPlay() || idleLeft > 0 || !isInGame) {
     goal.reset();
     return finger.Lift();
   }
@@ -445,9 +445,15 @@ std::optional<CasualPlayer::Goal> CasualPlayer::ChooseAfterTutorial() {
   };
 
   // What it carries says where it goes first.
+  const auto lookAround = [&]() -> std::optional<Goal> {
+    if (const std::optional<Vec2> room = sketch.Room(random.Value()))
+      return Goal{.point = *room, .radius = kNearEnough, .isLook = true};
+    return std::nullopt;
+  };
+  // With an egg one looks for an empty bed until one is found.
   if (box.FindItem(ItemType::Egg)) {
     for (const Place bed : wanted(isBed)) offer(bed);
-    if (!offers.empty()) return pick();
+    return offers.empty() ? lookAround() : pick();
   }
   if (box.FindItem(ItemType::Food)) {
     for (const Place fallen : wanted(isFallen)) offer(fallen);
@@ -477,8 +483,7 @@ std::optional<CasualPlayer::Goal> CasualPlayer::ChooseAfterTutorial() {
     if (!zone || !IsShown(*zone) || !IsInView(zone->Position())) continue;
     if (enemy->BeginMode() != game::Enemy::Mode::FoodBox || !isFull) offer(zone);
   }
-  const bool canCarry = !isFull && box.FindItem(ItemType::Egg) == box.FindItem(ItemType::Food);
-  if (canCarry && !wanted(isBed).empty() && IsShown(*eggZone) && IsInView(eggZone->Position())) offer(eggZone);
+  if (!isFull && !box.FindItem(ItemType::Food) && IsShown(*eggZone) && IsInView(eggZone->Position())) offer(eggZone);
   if (!isFull && !box.FindItem(ItemType::Food) && !wanted(isFallen).empty() && remembered(take)) offer(take);
   for (const game::Gem::GemRock* rock : world.Rocks()) {
     const Place zone = PlaceOf(rock->MyWorkSpace());
@@ -497,23 +502,22 @@ std::optional<CasualPlayer::Goal> CasualPlayer::ChooseAfterTutorial() {
   if (!offers.empty()) return pick();
 
   // Nothing in sight: it goes to have a look somewhere it has been.
-  if (const std::optional<Vec2> room = sketch.Room(random.Value())) {
-    Goal look{.point = *room, .radius = kNearEnough};
-    return look;
-  }
-  return std::nullopt;
+  return lookAround();
 }
 
 bool CasualPlayer::IsStillWanted(const Goal& goal) const {
   if (goal.isTutorial) return world.Arrows().CurrentTarget() == goal.place.Get();
-  if (!goal.place) return Distance(goal) > goal.radius;
-  if (!goal.place->IsActiveInHierarchy()) return false;
-  if (const WorkSpace* zone = goal.place->Get<WorkSpace>()) {
-    if (!IsShown(*goal.place)) return false;
+  if (goal.isLook) return Distance(goal) > goal.radius;
+  if (!goal.place) return false;
+  const WorkSpace* zone = goal.place->Get<WorkSpace>();
+  if (zone != nullptr) {
     using enum WorkSpace::WorkType;
     const WorkSpace::WorkType type = zone->Type();
     if ((type == GetFood || type == GetSand || type == GetEgg) && world.Ant().MyBox().IsMax()) return false;
   }
+  // Out of sight, one goes on as if it were still there.
+  if (!IsPlugInView(goal.place->Position())) return true;
+  if (!goal.place->IsActiveInHierarchy() || (zone != nullptr && !IsShown(*goal.place))) return false;
   if (const auto* gift = goal.place->Get<game::Rewards::RewardItem>()) return gift->IsActive();
   return true;
 }

@@ -24,7 +24,8 @@ class CasualPlayer final : public ScriptedPlayer {
   CasualPlayer(const WorldView& world, std::uint64_t seed, bool takesRewards);
 
   void Act(Finger& finger, float seconds) override;
-  bool IsAtPlay() const override { return !isAway && idleLeft <= 0; }
+  /// A rest within a sitting is part of it.
+  bool IsAtPlay() const override { return !isAway; }
   std::vector<std::string> Complaints() const override;
 
  private:
@@ -35,6 +36,7 @@ class CasualPlayer final : public ScriptedPlayer {
     /// How near it must come; a zone's drawn ring.
     float radius = 0;
     bool isTutorial = false;
+    bool isLook = false;
   };
   enum class Step { Walking, Standing, SteppingOut };
   struct Complaint {

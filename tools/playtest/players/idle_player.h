@@ -5,7 +5,7 @@
 
 namespace playtest {
 
-/// Leaves the colony to itself, and only closes adverts.
+/// Leaves the colony to itself, only closes adverts, and declines personalised ones.
 class IdlePlayer final : public ScriptedPlayer {
  public:
   void Act(Finger& finger, float seconds) override {
@@ -14,7 +14,7 @@ class IdlePlayer final : public ScriptedPlayer {
   }
 
  private:
-  Reader reader;
+  Reader reader{/*consents=*/false};
 };
 
 }  // namespace playtest

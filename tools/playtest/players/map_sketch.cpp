@@ -6,6 +6,7 @@
 #include <queue>
 
 #include "engine/ground/hollow.h"
+#include "engine/nav/nav_obstacle.h"
 #include "engine/scene/scene.h"
 
 namespace playtest {
@@ -35,6 +36,8 @@ void MapSketch::Look(engine::Rect view) {
   if (!hasFound) {
     hasFound = true;
     for (const auto& hollow : engine::Scenes().FindAll<engine::Hollow>()) holes.push_back({hollow.Get()});
+    for (const auto& obstacle : engine::Scenes().FindAll<engine::NavObstacle>()) obstacles.emplace_back(obstacle.Get());
+    standing.assign(obstacles.size(), false);
     bool isFirst = true;
     for (const Hole& hole : holes) {
       const engine::Rect bounds = hole.hollow->Bounds();
@@ -45,6 +48,10 @@ void MapSketch::Look(engine::Rect view) {
     columns = static_cast<int>(std::ceil(area.width / kCell)) + 1;
     rows = static_cast<int>(std::ceil(area.height / kCell)) + 1;
     open.assign(static_cast<std::size_t>(columns) * rows, false);
+  }
+  for (std::size_t i = 0; i < obstacles.size(); ++i) {
+    const bool stands = obstacles[i] && obstacles[i]->IsSwitchedOn();
+    if (stands != standing[i]) isStale = true;
   }
   for (Hole& hole : holes) {
     if (hole.isSeen || !hole.hollow || hole.hollow->IsCovered()) continue;
@@ -60,29 +67,49 @@ void MapSketch::Draw() {
   wayTo.reset();
   roomMiddles.clear();
   std::fill(open.begin(), open.end(), false);
-  for (const Hole& hole : holes) {
-    if (!hole.isSeen || !hole.hollow) continue;
-    const engine::Rect bounds = hole.hollow->Bounds();
-    // A strip without a wall may be narrower than a cell: the cells along it stand for it.
-    const float inside = hole.hollow->IsDrawn() ? -kWallBerth : kCell / 2;
+  // Each cell in the bounds of `hole`, with how far it lies outside the wall.
+  const auto forEachCell = [&](const engine::Hollow& hollow, const auto& take) {
+    const engine::Rect bounds = hollow.Bounds();
     const Vec2 first = glm::max(glm::floor((bounds.Min() - area.Min()) / kCell), Vec2(0));
     const Vec2 last = glm::min(glm::ceil((bounds.Max() - area.Min()) / kCell), Vec2(columns - 1, rows - 1));
-    std::optional<Vec2> deepest;
-    float depth = -kDeepInside;
     for (int x = static_cast<int>(first.x); x <= static_cast<int>(last.x); ++x) {
       for (int y = static_cast<int>(first.y); y <= static_cast<int>(last.y); ++y) {
         const Cell cell = y * columns + x;
-        const Vec2 middle = Middle(cell);
-        const float distance = hole.hollow->Distance(middle);
-        if (distance >= inside) continue;
-        open.at(cell) = true;
-        if (distance < depth) {
-          depth = distance;
-          deepest = middle;
-        }
+        take(cell, hollow.Distance(Middle(cell)));
       }
     }
-    if (deepest && hole.hollow->IsDrawn()) roomMiddles.push_back(*deepest);
+  };
+  for (const Hole& hole : holes) {
+    if (!hole.isSeen || !hole.hollow) continue;
+    // A strip without a wall may be narrower than a cell: the cells along it stand for it.
+    const float inside = hole.hollow->IsDrawn() ? -kWallBerth : kCell / 2;
+    forEachCell(*hole.hollow, [&](Cell cell, float distance) {
+      if (distance < inside) open.at(cell) = true;
+    });
+  }
+  // Furniture and plugs are drawn where they stand, and one walks round them.
+  for (std::size_t i = 0; i < obstacles.size(); ++i) {
+    standing[i] = obstacles[i] && obstacles[i]->IsSwitchedOn();
+    if (!standing[i]) continue;
+    const Vec2 middle = engine::Flat(obstacles[i]->Object().Position());
+    const float reach = obstacles[i]->Radius();
+    for (float dx = -reach; dx <= reach; dx += kCell) {
+      for (float dy = -reach; dy <= reach; dy += kCell) {
+        const auto cell = CellAt(middle + Vec2(dx, dy));
+        if (cell && glm::distance(Middle(*cell), middle) < reach) open.at(*cell) = false;
+      }
+    }
+  }
+  for (const Hole& hole : holes) {
+    if (!hole.isSeen || !hole.hollow || !hole.hollow->IsDrawn()) continue;
+    std::optional<Vec2> deepest;
+    float depth = -kDeepInside;
+    forEachCell(*hole.hollow, [&](Cell cell, float distance) {
+      if (!open.at(cell) || distance >= depth) return;
+      depth = distance;
+      deepest = Middle(cell);
+    });
+    if (deepest) roomMiddles.push_back(*deepest);
   }
 }
 

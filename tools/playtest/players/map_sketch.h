@@ -8,13 +8,14 @@
 
 namespace engine {
 class Hollow;
-}
+class NavObstacle;
+}  // namespace engine
 
 namespace playtest {
 
 /// The nest as a person pictures it from what the screen has shown: the rooms and tunnels drawn uncovered in the
 /// camera's view, and never the walkable mesh inside them. It plans a walk as one reads a map, along the middle of
-/// what was drawn, and turns only where the drawing opens.
+/// what was drawn, and turns only where the drawing opens. It goes round what stands in the way there, such as a pond.
 class MapSketch {
  public:
   /// Takes in every hollow that is drawn uncovered inside `view`, a rectangle of the x-z plane.
@@ -42,6 +43,9 @@ class MapSketch {
   bool IsClear(engine::Vec2 from, engine::Vec2 to) const;
 
   std::vector<Hole> holes;
+  std::vector<engine::Handle<const engine::NavObstacle>> obstacles;
+  /// Those of `obstacles` that stood when the sketch was drawn.
+  std::vector<bool> standing;
   bool hasFound = false;
   bool isStale = true;
   engine::Rect area;

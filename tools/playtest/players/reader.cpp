@@ -1,12 +1,14 @@
 #include "playtest/players/reader.h"
 
 #include "engine/scene/scene_object.h"
+#include "services/local/consent_screen.h"
 #include "services/local/local_screen.h"
 
 namespace playtest {
 namespace {
 
 constexpr float kAdvertSeconds = 2;
+constexpr float kQuestionSeconds = 5;
 
 }  // namespace
 
@@ -19,6 +21,10 @@ bool Reader::CloseAdvert(Finger& finger, float seconds) {
   const services::LocalScreen* screen = services::LocalScreen::Frontmost();
   if (screen == nullptr) return false;
   finger.Lift();
+  if (const auto* question = dynamic_cast<const services::ConsentScreen*>(screen); question && !screen->IsClosable()) {
+    if (HasRead(screen->Object(), kQuestionSeconds, seconds)) finger.Tap(question->AnswerPixel(consents));
+    return true;
+  }
   if (!screen->IsRewardPending() && HasRead(screen->Object(), kAdvertSeconds, seconds)) {
     finger.Tap(screen->ClosePixel());
   }

@@ -13,14 +13,19 @@ namespace playtest {
 /// Call it in every frame that the thing is up.
 class Reader {
  public:
+  /// `consents` is how it answers when a service asks for consent to personalised adverts.
+  explicit Reader(bool consents = true) : consents(consents) {}
+
   /// Taps the middle of `control` after looking at it for `patience` seconds.
   void Press(const engine::SceneObject& control, float patience, Finger& finger, float seconds);
-  /// Deals with the screen that an advert service has put over the game. False when there is none.
+  /// Deals with the screen that an advert service has put over the game: closes it, or answers its question. False
+  /// when there is none.
   bool CloseAdvert(Finger& finger, float seconds);
 
  private:
   bool HasRead(const engine::SceneObject& thing, float patience, float seconds);
 
+  bool consents = true;
   engine::Handle<const engine::SceneObject> looksAt;
   float secondsLooked = 0;
 };

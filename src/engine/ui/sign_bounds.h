@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+/// Marks a rectangle on the screen that bounds the signs floating in the world, the canvases that say `sign: true`:
+/// they are kept whole inside the latest one that keeps them `inside`, and clear of every one that keeps them
+/// `outside`, while it is switched on. The host finds it in `Roster<SignBounds>`.
+class SignBounds final : public Component {
+ public:
+  enum class Keeps { Inside, Outside };
+  friend constexpr std::string_view NamesOf(Keeps) { return "inside outside"; }
+
+  void Describe(Fields& fields) override;
+  void SwitchedOn() override;
+  void SwitchedOff() override;
+
+  Keeps Side() const { return keeps; }
+  /// The pixels of the rectangle on or above its object.
+  Rect ScreenRect() const;
+
+ private:
+  Keeps keeps = Keeps::Outside;
+};
+
+}  // namespace engine

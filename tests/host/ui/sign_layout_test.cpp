@@ -1,0 +1,125 @@
+#include "host/ui/sign_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+namespace host {
+namespace {
+
+using engine::Rect;
+using engine::Vec2;
+
+constexpr float kGap = 6;
+constexpr float kReach = 60;
+constexpr float kSpread = 180;
+/// A 540 × 960 screen with a HUD of three pills along its top and a banner along its bottom.
+constexpr Rect kInside{0, 75, 540, 885};
+const std::vector<Rect> kHud = {{10, 896, 140, 54}, {184, 896, 172, 54}, {470, 890, 64, 64}};
+const SignRoom kRoom{.inside = kInside, .hud = kHud, .gap = kGap, .reach = kReach, .spread = kSpread};
+constexpr float kBelowHud = 890 - kGap;
+
+Rect Shown(const Sign& sign) {
+  return {sign.rest.x + sign.shift.x, sign.rest.y + sign.shift.y, sign.rest.width, sign.rest.height};
+}
+
+/// By how much the two overlap along the axis where they overlap least; 0 or less when they do not.
+float Overlap(const Rect& a, const Rect& b) {
+  const Vec2 overlap = glm::min(a.Max(), b.Max()) - glm::max(a.Min(), b.Min());
+  return std::min(overlap.x, overlap.y);
+}
+
+/// The rules that hold of every layout: a sign shown lies whole in the room, apart from the HUD and from the others.
+void ExpectKeepsTheRules(const std::vector<Sign>& signs) {
+  for (std::size_t i = 0; i < signs.size(); ++i) {
+    if (signs[i].opacity <= 0) continue;
+    const Rect shown = Shown(signs[i]);
+    EXPECT_GE(shown.x, kInside.x + kGap - 0.01F) << "sign " << i;
+    EXPECT_GE(shown.y, kInside.y + kGap - 0.01F) << "sign " << i;
+    EXPECT_LE(shown.Max().x, kInside.Max().x - kGap + 0.01F) << "sign " << i;
+    EXPECT_LE(shown.Max().y, kBelowHud + 0.01F) << "sign " << i << " beside or under the HUD";
+    for (std::size_t j = 0; j < i; ++j) {
+      if (signs[j].opacity > 0) {
+        EXPECT_LE(Overlap(shown, Shown(signs[j])), -kGap + 0.02F) << i << " and " << j;
+      }
+    }
+    EXPECT_LE(glm::length(signs[i].shift), kSpread) << "sign " << i;
+  }
+}
+
+TEST(SignLayout, ASignIsMovedOnlyAsFarAsItMustBe) {
+  const struct {
+    const char* what;
+    Rect rest;
+    Vec2 shift;
+  } cases[] = {
+      {"in the open", {200, 500, 78, 36}, {0, 0}},
+      {"cut at the left edge", {-20, 500, 78, 36}, {26, 0}},
+      {"cut at the right edge", {500, 500, 78, 36}, {-44, 0}},
+      {"under the banner", {200, 60, 78, 36}, {0, 21}},
+      {"under the wave's pill", {240, 900, 78, 36}, {0, kBelowHud - 936}},
+      {"against the gems' pill", {60, 860, 78, 36}, {0, kBelowHud - 896}},
+      {"beside the HUD's pills", {380, 905, 60, 36}, {0, kBelowHud - 941}},
+  };
+  for (const auto& [what, rest, shift] : cases) {
+    std::vector<Sign> signs = {{.rest = rest}};
+    ArrangeSigns(signs, kRoom);
+    EXPECT_NEAR(signs[0].shift.x, shift.x, 0.01F) << what;
+    EXPECT_NEAR(signs[0].shift.y, shift.y, 0.01F) << what;
+    EXPECT_EQ(signs[0].opacity, 1) << what;
+  }
+}
+
+TEST(SignLayout, SignsInOneSpotMakeARowAndTheFirstKeepsItsPlace) {
+  std::vector<Sign> signs(3, {.rest = {231, 500, 78, 36}});
+  ArrangeSigns(signs, kRoom);
+  ExpectKeepsTheRules(signs);
+  EXPECT_EQ(signs[0].shift, Vec2(0));
+  for (const Sign& sign : signs) {
+    EXPECT_EQ(sign.shift.y, 0) << "side by side, not a column";
+    EXPECT_EQ(sign.opacity, 1);
+  }
+  EXPECT_NE(signs[1].shift.x, signs[2].shift.x);
+}
+
+TEST(SignLayout, ASignFarOutOfViewIsHiddenAndOneComingIntoViewFadesIn) {
+  std::vector<Sign> signs = {{.rest = {200, 1100, 78, 36}}, {.rest = {-84, 500, 78, 36}}, {.rest = {-60, 500, 78, 36}}};
+  ArrangeSigns(signs, kRoom);
+  EXPECT_EQ(signs[0].opacity, 0);
+  EXPECT_GT(signs[1].opacity, 0);
+  EXPECT_LT(signs[1].opacity, 1);
+  EXPECT_EQ(signs[2].opacity, 1);
+  ExpectKeepsTheRules(signs);
+}
+
+TEST(SignLayout, ASignKeepsItsLastPlaceWhileThatIsNearlyAsGood) {
+  // Two signs in one spot: the second may go to either side, and stays on the side it took although the first moved.
+  for (const float side : {-1.0F, 1.0F}) {
+    std::vector<Sign> signs = {{.rest = {231, 500, 78, 36}}, {.rest = {233, 500, 78, 36}, .previous = {side * 90, 0}}};
+    ArrangeSigns(signs, kRoom);
+    EXPECT_EQ(signs[1].shift.x > 0, side > 0);
+  }
+}
+
+TEST(SignLayout, ACrowdKeepsTheRulesWhereverItStands) {
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> x(-60, 560);
+  std::uniform_real_distribution<float> y(40, 1000);
+  std::uniform_real_distribution<float> width(40, 190);
+  std::uniform_real_distribution<float> height(24, 50);
+  for (int round = 0; round < 50; ++round) {
+    std::vector<Sign> signs;
+    // Half of them bunched, as the food of a wave lies by the door.
+    for (int i = 0; i < 24; ++i) {
+      const Vec2 at = i % 2 == 0 ? Vec2(x(random), y(random)) : Vec2(250, 700) + Vec2(x(random), y(random)) / 20.0F;
+      signs.push_back({.rest = {at.x, at.y, width(random), height(random)}});
+    }
+    ArrangeSigns(signs, kRoom);
+    ExpectKeepsTheRules(signs);
+    if (testing::Test::HasFailure()) return;
+  }
+}
+
+}  // namespace
+}  // namespace host
