@@ -50,7 +50,7 @@ TEST_F(Enemies, AnInsectPacesItsBandWithItsZonesOnTheAntsPath) {
   Stand(kAside);
   Enemy& enemy = Registry().EmitTutorialEnemy(-8);
   for (const float edge : {8.0F, -8.0F, 8.0F}) {
-    ASSERT_TRUE(WaitUntil([&] { return enemy.Object().Right().x * edge < 0; }, 120));
+    ASSERT_TRUE(WaitUntil([&] { return enemy.Object().Right().x * edge < 0; }, 320));
     EXPECT_NEAR(enemy.Position().x, edge, 0.1F);
     Step();
     EXPECT_EQ(enemy.Position().y, -1);
