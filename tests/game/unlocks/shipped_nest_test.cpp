@@ -116,7 +116,7 @@ TEST_F(ShippedNest, OffersNothingButTheTutorialsRoomsUntilTheyAreAllOpen) {
   EXPECT_TRUE(Scenes().FindFirst<LevelMenu>()->IsActive()) << "the pad is still there after a restart";
 }
 
-TEST_F(ShippedNest, HasAnEggForEverySlotThatStartsEmptyAndAFeederAndAFighterBeforeAnyEgg) {
+TEST_F(ShippedNest, HasAnEggForEverySlotThatStartsEmptyAndAFeederAndTwoFightersBeforeAnyEgg) {
   const auto packs = Scenes().FindAll<AIAntPack>();
   std::vector<WorkerType> born;
   for (const auto& pack : packs) {
@@ -124,7 +124,7 @@ TEST_F(ShippedNest, HasAnEggForEverySlotThatStartsEmptyAndAFeederAndAFighterBefo
   }
   EXPECT_EQ(Queen::Main()->LevelCount(), std::ssize(packs) - std::ssize(born));
   std::ranges::sort(born);
-  EXPECT_EQ(born, (std::vector{WorkerType::Battle, WorkerType::Sheff}));
+  EXPECT_EQ(born, (std::vector{WorkerType::Battle, WorkerType::Battle, WorkerType::Sheff}));
 }
 
 TEST_F(ShippedNest, HasEveryZoneAndHomeOnTheMeshAndNoHomeAtADigPoint) {
