@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/audio/audio_listener.h"
 #include "engine/particles/particle_system.h"
 #include "engine/ui/label.h"
 #include "game/colony/ants/ants_manager.h"
@@ -23,6 +24,7 @@
 #include "game/enemies/wave_manager.h"
 #include "game/foundation/effect_manager.h"
 #include "game/foundation/level_value.h"
+#include "game/foundation/sound_manager.h"
 #include "game/tutorial/arrow_manager.h"
 #include "game/unlocks/gem_rock.h"
 #include "game/unlocks/unlock_area.h"
@@ -113,6 +115,12 @@ TEST_F(Clocks, EachWaitRunsOnItsOwnClockAtAnyTimeScale) {
          Get<LevelValue>("Data/GemCount").Increment();
        },
        [this] { return GemText() != before; }},
+      {"the silence before an advert", Clock::Real, 0.5F,
+       [this] {
+         StartLate();
+         SoundManager::Main()->MuteForAds();
+       },
+       [] { return engine::AudioListener::Current() == nullptr; }},
       {"the colony's repeat of its first requests", Clock::Real, 3,
        [this] {
          StartIn(0);
