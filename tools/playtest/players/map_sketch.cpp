@@ -214,7 +214,9 @@ std::optional<MapSketch::Cell> MapSketch::OpenCellNear(Vec2 point, float reach) 
 }
 
 Vec2 MapSketch::Middle(Cell cell) const {
-  return area.Min() + Vec2(static_cast<float>(cell % columns), static_cast<float>(cell / columns)) * kCell;
+  const int column = cell % columns;
+  const int row = cell / columns;
+  return area.Min() + Vec2(static_cast<float>(column), static_cast<float>(row)) * kCell;
 }
 
 bool MapSketch::IsClear(Vec2 from, Vec2 to) const {
