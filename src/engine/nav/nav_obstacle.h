@@ -20,6 +20,8 @@ class NavObstacle final : public Component {
   void SwitchedOn() override { SetClosed(true); }
   void SwitchedOff() override { SetClosed(false); }
 
+  float Radius() const { return radius; }
+
   /// Adds the circle to the layout that `baker` is about to bake.
   void Join(NavSurface& baker, NavLayout& layout);
 
