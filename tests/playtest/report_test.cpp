@@ -70,6 +70,11 @@ TEST(MeasuresTest, AStallEndsWithNewsOrABreakAndOnlyHardPushesCountTowardBeingSt
   ASSERT_EQ(measures.Snags().size(), 1);
   EXPECT_EQ(measures.Snags()[0].where, wall);
   EXPECT_NEAR(measures.Snags()[0].seconds, 4, 1e-6);
+
+  Measures onAnOldSave;
+  onAnOldSave.Note(0, 1, now, true, still);
+  onAnOldSave.Note(1, 1, now, true, still);
+  EXPECT_FALSE(onAnOldSave.TutorialSeconds());
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 import signal
 import unittest
 
-from support import NO_DISPLAY, SystemTest, happens, leave_room
+from support import GAME, NO_DISPLAY, SystemTest, happens, leave_room
 
 # The window fills the screen, so these are pixels of both, from the top left.
 SIZE = "540x960"
@@ -12,6 +12,10 @@ GEAR = (501, 37)
 SOUND_SWITCH = (270, 348)
 # Up the shaft and to the right: the ant slides into the first tunnel and comes to rest against its plug.
 DRAG = (200, 700), (400, 600)
+
+# The two answers of the consent screen.
+ALLOW = (375, 661)
+DECLINE = (163, 661)
 
 SAND = "Nest/FirstRoom/Area/Sand"
 MOST_TRIES = 12
@@ -86,6 +90,44 @@ class Window(SystemTest):
         self.mouse("mousemove", "--window", box, int(size["WIDTH"]) // 2, int(size["HEIGHT"]) - 28, "click", 1)
         self.assert_refuses(second, "already running")
         self.assert_quits(game, signal.SIGTERM)
+
+    def allow(self, pause):
+        self.mouse("mousemove", *ALLOW, "sleep", pause / 4, "click", 1)
+
+    def decline(self, pause):
+        self.mouse("mousemove", *DECLINE, "sleep", pause / 4, "click", 1)
+
+    def sent(self, text):
+        """How often the services were sent what holds `text`."""
+        events = self.save_dir / "events.jsonl"
+        return events.read_text().count(text) if events.exists() else 0
+
+    def start_in_the_consent_region(self):
+        return self.start(GAME, "--save-dir", self.save_dir, "--size", SIZE, "--consent-region",
+                          environment=self.desktop)
+
+    def test_in_the_consent_region_the_game_waits_for_an_answer_that_is_asked_again_until_it_is_saved(self):
+        game = self.start_in_the_consent_region()
+        self.wait_for(game, "the question", lambda: self.sent('"consent_flow"') == 1)
+        self.assertNotIn("TutorialLevel", self.saved_now())
+        leave_room(game.pid, 0)
+        self.repeat_until(game, self.allow, game.complaints)
+        game.kill()
+        game.finish()
+
+        game = self.start_in_the_consent_region()
+        self.wait_for(game, "the question again", lambda: self.sent('"consent_flow"') == 2)
+        self.assertNotIn("LocalMediation.HasUserConsent", self.saved_now())
+        self.repeat_until(game, self.decline, lambda: "TutorialLevel" in self.saved_now())
+        self.assert_quits(game, signal.SIGTERM)
+        self.assertEqual(self.saved()["LocalMediation.HasUserConsent"], 0)
+        self.assertEqual(self.sent('"consent","given":"false"'), 1)
+
+        started = self.sent('"service":"bidding"')
+        game = self.start_in_the_consent_region()
+        self.wait_for(game, "the start-up", lambda: self.sent('"service":"bidding"') > started)
+        self.assert_quits(game, signal.SIGTERM)
+        self.assertEqual(self.sent('"consent_flow"'), 2)
 
     def test_a_disk_that_fills_in_mid_game_is_reported_once_and_saving_goes_on_when_there_is_room(self):
         game = self.start_game(size=SIZE, environment=self.desktop)

@@ -21,6 +21,9 @@ class HollowShape {
   /// A rectangle that holds the whole shape.
   Rect Bounds() const { return bounds; }
 
+  /// The line through a tunnel; empty for a room.
+  const std::vector<Vec2>& Line() const { return points; }
+
  private:
   float RoomDistance(Vec2 point) const;
   float TunnelDistance(Vec2 point) const;

@@ -3,6 +3,8 @@
 // area of their own gives the obstacle polygons of its own.
 #include "engine/nav/nav_bake.h"
 
+#include "engine/ground/nest_wall.h"
+
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshBuilder.h>
 #include <recastnavigation/Recast.h>
@@ -10,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -26,6 +29,13 @@ constexpr int kHeadroom = 3;
 
 using Cell = glm::ivec2;
 
+/// How far beyond its outline a hollow can still change the wall.
+constexpr float kBeyond = nest_wall::kFillet + nest_wall::kMostOutward;
+
+Rect Beyond(const HollowShape& hollow) {
+  return Rect::Between(hollow.Bounds().Min() - kBeyond, hollow.Bounds().Max() + kBeyond);
+}
+
 void Require(bool succeeded, const char* step) {
   if (!succeeded) throw std::runtime_error(std::string("the navigation mesh cannot be baked: ") + step);
 }
@@ -33,23 +43,43 @@ void Require(bool succeeded, const char* step) {
 /// The Recast area of each cell. Cell borders lie on multiples of the cell size, wherever the nest is.
 class Grid {
  public:
-  explicit Grid(const std::vector<NavLayout::Floor>& floors) {
-    Vec2 min = floors.front().shape.Bounds().Min();
+  explicit Grid(const NavLayout& layout) {
+    std::vector<Rect> bounds;
+    for (const HollowShape& hollow : layout.hollows) bounds.push_back(Beyond(hollow));
+    for (const HollowShape& strip : layout.strips) bounds.push_back(strip.Bounds());
+    Vec2 min = bounds.front().Min();
     Vec2 max = min;
-    for (const NavLayout::Floor& floor : floors) {
-      min = glm::min(min, floor.shape.Bounds().Min());
-      max = glm::max(max, floor.shape.Bounds().Max());
+    for (const Rect& rect : bounds) {
+      min = glm::min(min, rect.Min());
+      max = glm::max(max, rect.Max());
     }
     origin = glm::floor(min / kCellSize) * kCellSize;
     size = Cell(glm::ceil((max - origin) / kCellSize));
     areas.assign(Index({0, size.y}), RC_NULL_AREA);
   }
 
-  void AddFloor(const NavLayout::Floor& floor) {
-    ForEachCell(floor.shape.Bounds(), [&](Vec2 center, std::uint8_t& area) {
-      if (area == RC_NULL_AREA && center.y < kWalkableTop && floor.shape.Distance(center) < -floor.margin) {
-        area = RC_WALKABLE_AREA;
+  /// Where the wall of all `hollows` together, as it is drawn, lies more than `margin` away.
+  void AddHollows(const std::vector<HollowShape>& hollows, float margin) {
+    std::vector<float> joined(areas.size(), std::numeric_limits<float>::max());
+    for (const HollowShape& hollow : hollows) {
+      ForEachCell(Beyond(hollow), [&](Vec2 center, std::size_t index) {
+        joined[index] = nest_wall::Join(joined[index], hollow.Distance(center));
+      });
+    }
+    for (Cell cell; cell.y < size.y; ++cell.y) {
+      for (cell.x = 0; cell.x < size.x; ++cell.x) {
+        const Vec2 center = Center(cell);
+        const float distance = joined[Index(cell)];
+        if (distance < kBeyond && center.y < kWalkableTop && nest_wall::Gap(center, distance) < -margin) {
+          areas[Index(cell)] = RC_WALKABLE_AREA;
+        }
       }
+    }
+  }
+
+  void AddStrip(const HollowShape& strip) {
+    ForEachCell(strip.Bounds(), [&](Vec2 center, std::size_t index) {
+      if (center.y < kWalkableTop && strip.Distance(center) < 0) areas[index] = RC_WALKABLE_AREA;
     });
   }
 
@@ -60,10 +90,11 @@ class Grid {
     std::array<bool, RC_WALKABLE_AREA + 1> taken{};
     taken[RC_NULL_AREA] = true;
     taken[RC_WALKABLE_AREA] = true;
-    ForEachCell(around, [&](Vec2, std::uint8_t area) { taken[area] = true; });
+    ForEachCell(around, [&](Vec2, std::size_t index) { taken[areas[index]] = true; });
 
     std::array<std::uint8_t, RC_WALKABLE_AREA + 1> renamed{};
-    ForEachCell(around, [&](Vec2 center, std::uint8_t& area) {
+    ForEachCell(around, [&](Vec2 center, std::size_t index) {
+      std::uint8_t& area = areas[index];
       if (area == RC_NULL_AREA || !obstacle.Covers(center)) return;
       if (renamed[area] == RC_NULL_AREA) {
         auto* spare = std::find(taken.begin(), taken.end(), false);
@@ -111,7 +142,7 @@ class Grid {
     const Cell first = glm::max(Cell(glm::floor((within.Min() - origin) / kCellSize)), 0);
     const Cell end = glm::min(Cell(glm::ceil((within.Max() - origin) / kCellSize)), size);
     for (Cell cell = first; cell.y < end.y; ++cell.y) {
-      for (cell.x = first.x; cell.x < end.x; ++cell.x) visit(Center(cell), areas[Index(cell)]);
+      for (cell.x = first.x; cell.x < end.x; ++cell.x) visit(Center(cell), Index(cell));
     }
   }
 
@@ -148,9 +179,10 @@ std::unique_ptr<dtNavMesh, BakedMesh::Free> ToDetour(const rcPolyMesh& polygons)
 void BakedMesh::Free::operator()(dtNavMesh* mesh) const { dtFreeNavMesh(mesh); }
 
 BakedMesh Bake(const NavLayout& layout) {
-  Require(!layout.floors.empty(), "there is nowhere to walk");
-  Grid grid(layout.floors);
-  for (const NavLayout::Floor& floor : layout.floors) grid.AddFloor(floor);
+  Require(!layout.hollows.empty() || !layout.strips.empty(), "there is nowhere to walk");
+  Grid grid(layout);
+  grid.AddHollows(layout.hollows, layout.wallMargin);
+  for (const HollowShape& strip : layout.strips) grid.AddStrip(strip);
   for (const NavLayout::Obstacle& obstacle : layout.obstacles) grid.AddObstacle(obstacle);
 
   rcContext context(false);

@@ -12,12 +12,6 @@ namespace engine {
 
 /// What a navigation mesh is baked from.
 struct NavLayout {
-  /// The inside of a shape, less a margin along its wall.
-  struct Floor {
-    HollowShape shape;
-    float margin = 0;
-  };
-
   struct Obstacle {
     Vec2 center;
     float radius = 0;
@@ -25,7 +19,12 @@ struct NavLayout {
     bool Covers(Vec2 point) const { return glm::distance(point, center) <= radius; }
   };
 
-  std::vector<Floor> floors;
+  /// Joined and roughened into one wall, as the nest is drawn (engine::nest_wall), and walkable up to `wallMargin`
+  /// from that wall.
+  std::vector<HollowShape> hollows;
+  float wallMargin = 0;
+  /// Walkable to their very edge, with no wall.
+  std::vector<HollowShape> strips;
   std::vector<Obstacle> obstacles;
 };
 

@@ -12,9 +12,9 @@ void NavSurface::Describe(Fields& fields) { fields.Optional("wallMargin", wallMa
 
 void NavSurface::Import() {
   if (Main() != this) Reject("a scene has only one NavSurface");
-  NavLayout layout;
+  NavLayout layout{.wallMargin = wallMargin};
   for (const Handle<Hollow>& hollow : Scenes().FindAll<Hollow>()) {
-    layout.floors.push_back({hollow->Shape(), hollow->IsDrawn() ? wallMargin : 0});
+    (hollow->IsDrawn() ? layout.hollows : layout.strips).push_back(hollow->Shape());
   }
   for (const Handle<NavObstacle>& obstacle : Scenes().FindAll<NavObstacle>()) obstacle->Join(*this, layout);
   try {

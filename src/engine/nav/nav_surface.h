@@ -9,9 +9,10 @@ namespace engine {
 
 /// The scene's navigation mesh, baked at load from every Hollow and NavObstacle, active or not.
 ///
-/// A drawn hollow is walkable up to `wallMargin` from its wall, an undrawn one to its edge, and nothing above
-/// kWalkableTop. The strip along the surface is `{points: [[-45, 0.1], [45, 0.1]], radius: 0.06, drawn: false}`; a
-/// shaft joins it when its first point lies at z = 0 or above.
+/// The drawn hollows are joined into one wall as the picture joins them (nest_wall), and walkable up to `wallMargin`
+/// from it; an undrawn one is walkable to its edge, and nothing above kWalkableTop. The strip along the surface is
+/// `{points: [[-45, 0.1], [45, 0.1]], radius: 0.06, drawn: false}`; a shaft joins it when its first point lies at z = 0
+/// or above.
 class NavSurface final : public Component, public SceneSingleton<NavSurface> {
  public:
   void Describe(Fields& fields) override;
@@ -20,7 +21,7 @@ class NavSurface final : public Component, public SceneSingleton<NavSurface> {
   NavMesh& Mesh() const { return *mesh; }
 
  private:
-  float wallMargin = 0.22F;
+  float wallMargin = 0.035F;
   std::unique_ptr<NavMesh> mesh;
 };
 

@@ -14,6 +14,9 @@ constexpr float kShortestLead = 0.15F;
 constexpr float kLongestLead = 0.6F;
 /// A walker steered into a wall keeps its full speed until the wall takes more than this share of its lead.
 constexpr float kFreeSlide = 0.5F;
+/// Pushed into a wall so squarely that it would slide less than this share of its lead, it stays where it is, rather
+/// than creep along the wall's roughness.
+constexpr float kLeastSlide = 0.12F;
 /// A walker that a wall holds up looks this far to either side, in this many steps, for an opening this deep.
 constexpr float kSidestepReach = 0.6F;
 constexpr int kSidestepTries = 6;
@@ -165,6 +168,11 @@ float Walker::Steer(Vec2 ahead, float distance) {
   for (int leads = 0; leads < kMostLeadsInAStep; ++leads) {
     if (!sidestep) sidestep = FindSidestep(ahead);
     const NavRoute way = sidestep ? mesh.Route(Location(), sidestep->end) : mesh.Slide(Location(), position + ahead);
+    if (!sidestep && glm::distance(way.end, position) < glm::length(ahead) * kLeastSlide) {
+      destination = position;
+      corners.clear();
+      break;
+    }
     destination = way.end;
     Follow(way);
     if (corners.empty()) {

@@ -15,6 +15,7 @@ bool IsPaused() { return Time().Scale() == 0; }
 void TransitionSwitch::Describe(engine::Fields& fields) {
   fields.Required("view", view);
   fields.Optional("onShow", onShow);
+  fields.Optional("onHide", onHide);
 }
 
 void TransitionSwitch::Import() {
@@ -29,7 +30,9 @@ void TransitionSwitch::SwitchedOn() {
 }
 
 void TransitionSwitch::SwitchedOff() {
-  if (view && !view->IsEnding()) Begin(HideAsync());
+  if (!view || view->IsEnding()) return;
+  Begin(HideAsync());
+  onHide();
 }
 
 SceneObject& TransitionSwitch::View() const { return view->Object(); }

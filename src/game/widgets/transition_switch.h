@@ -34,8 +34,9 @@ class TransitionSwitch final : public engine::Component {
   void Begin(Task task);
 
   Handle<UITransition> view;
-  /// Runs each time it is switched on, paused or not.
+  /// Run each time it is switched on, and off, paused or not.
   AuthoredEvent onShow;
+  AuthoredEvent onHide;
   Handle<engine::CanvasGroup> group;
   std::optional<engine::CancelSource> underWay;
 };

@@ -58,6 +58,7 @@ void ArrangeSigns(std::span<Sign> signs, const SignRoom& room) {
     inside.height = std::max(top - inside.y, 0.0F);
   }
   std::vector<Rect> taken;
+  for (const Rect& rect : room.outside) taken.push_back(Grown(rect, room.gap));
   std::vector<Vec2> tries;
 
   for (Sign& sign : signs) {

@@ -120,15 +120,23 @@ SignRoom UiPass::Room() {
                 .gap = kSignGap * unit,
                 .reach = kSignReach * unit,
                 .spread = kSignSpread * unit};
-  shelters.clear();
+  hud.clear();
+  obstacles.clear();
   for (const engine::SignBounds* bounds : engine::Roster<engine::SignBounds>::Members()) {
-    if (bounds->Side() == engine::SignBounds::Keeps::Inside) {
-      room.inside = bounds->ScreenRect();
-    } else {
-      shelters.push_back(bounds->ScreenRect());
+    switch (bounds->Side()) {
+      case engine::SignBounds::Keeps::Inside:
+        room.inside = bounds->ScreenRect();
+        break;
+      case engine::SignBounds::Keeps::Below:
+        hud.push_back(bounds->ScreenRect());
+        break;
+      case engine::SignBounds::Keeps::Outside:
+        obstacles.push_back(bounds->ScreenRect());
+        break;
     }
   }
-  room.hud = shelters;
+  room.hud = hud;
+  room.outside = obstacles;
   return room;
 }
 

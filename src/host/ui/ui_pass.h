@@ -54,7 +54,8 @@ class UiPass {
   std::vector<const engine::Canvas*> canvases;
   std::vector<Shown> shown;
   std::vector<Sign> signs;
-  std::vector<engine::Rect> shelters;
+  std::vector<engine::Rect> hud;
+  std::vector<engine::Rect> obstacles;
   /// Read only to compare with the canvases of the next frame.
   std::vector<std::pair<const engine::Canvas*, engine::Vec2>> lastShifts;
 };

@@ -7,7 +7,7 @@
 #include "engine/async/ease.h"
 #include "engine/ground/ground.h"
 #include "engine/ground/hollow.h"
-#include "host/world/noise.h"
+#include "engine/ground/nest_wall.h"
 
 namespace host {
 namespace {
@@ -17,8 +17,6 @@ using engine::Vec2;
 constexpr float kTexelsPerUnit = 12;
 /// How far around a hollow it is measured: the texture's range, and what roughness and fillets add.
 constexpr float kMargin = 0.65F;
-/// The size of the rounding where two hollows meet.
-constexpr float kFillet = 0.2F;
 /// Above this z the nest keeps its cross-section, so that the shaft opens to the sky at full width.
 constexpr float kMouth = -0.35F;
 constexpr float kTop = 0.25F;
@@ -27,12 +25,7 @@ Vec2 PointOf(glm::ivec2 cell) { return (Vec2(cell) + 0.5F) / kTexelsPerUnit; }
 
 glm::ivec2 CellOf(Vec2 point) { return {glm::floor(point * kTexelsPerUnit)}; }
 
-float Join(float a, float b) {
-  const float overlap = std::max(kFillet - std::abs(a - b), 0.0F);
-  return std::min(a, b) - overlap * overlap / (4 * kFillet);
-}
-
-float Roughness(Vec2 point) { return 0.12F * Noise(point * 1.6F) + 0.07F * Noise(point * 3.9F) - 0.08F; }
+using engine::nest_wall::Join;
 
 std::uint8_t Encode(float distance) {
   return static_cast<std::uint8_t>(
@@ -136,8 +129,9 @@ void NestMap::Compose(const Region& region) {
   region.ForEach([&](Cell cell) {
     const Vec2 nearest = distances[region.IndexOf(cell)];
     if (nearest.y > kMargin) return;
-    const float roughness = Roughness(PointOf(cell));
-    texels[whole.IndexOf(cell)] = {Encode(nearest.x - roughness), Encode(nearest.y - roughness)};
+    const Vec2 point = PointOf(cell);
+    texels[whole.IndexOf(cell)] = {Encode(engine::nest_wall::Gap(point, nearest.x)),
+                                   Encode(engine::nest_wall::Gap(point, nearest.y))};
   });
   const Cell corner = region.min - whole.min;
   texture.Write(corner.x, corner.y, region.Size().x, region.Size().y, &texels[whole.IndexOf(region.min)],

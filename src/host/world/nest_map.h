@@ -13,7 +13,7 @@ class Ground;
 namespace host {
 
 /// The nest as a texture of signed distances, from which soil.frag carves it: to the open hollows in red, and to all
-/// of them in green. The walls are roughened here, by less than the margin that ants keep from them.
+/// of them in green. The walls are those of engine::nest_wall, which the navigation mesh is baked from too.
 ///
 /// Each hollow is measured once. When one opens, only the texels around it are put together again.
 class NestMap {

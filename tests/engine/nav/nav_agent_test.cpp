@@ -10,14 +10,14 @@
 namespace engine {
 namespace {
 
-// The hall lies under the shaft. A plugged tunnel leads east to the vault. The cellar lies right under the hall,
-// behind a wall no thicker than the margins, and is reached by a long bend in the west.
+// The hall lies under the shaft. A plugged tunnel leads east to the vault. The cellar lies under the hall, behind
+// half a unit of soil, and is reached by a long bend in the west.
 constexpr const char* kNest = R"(
 - {name: Navigation, NavSurface: {wallMargin: 0.1}}
 - {name: Surface, Hollow: {points: [[-45, 0.1], [45, 0.1]], radius: 0.06, drawn: false}}
 - {name: Shaft, Hollow: {points: [[0, 0.5], [0, -3]]}}
 - {name: Hall, position: [0, 0, -4], Hollow: {size: [10, 3], squareness: 1}}
-- {name: Cellar, position: [0, 0, -6.5], Hollow: {size: [10, 2], squareness: 1}}
+- {name: Cellar, position: [0, 0, -7], Hollow: {size: [10, 2], squareness: 1}}
 - {name: Bend, Hollow: {points: [[-4, -4], [-8, -4], [-8, -6.5], [-4, -6.5]]}}
 - {name: East, Hollow: {points: [[4, -4], [9, -4], [9, -7], [7, -7]], covered: true}}
 - {name: Vault, position: [6.5, 0, -7], active: false, Hollow: {size: [2, 2], covered: true}}
@@ -77,7 +77,7 @@ class NavAgentTest : public test::SceneTest {
 };
 
 TEST_F(NavAgentTest, WalksAtFullSpeedToTheVeryTargetAtAnyStepLength) {
-  const Vec3 cellar{0, 0, -6.5F};
+  const Vec3 cellar{0, 0, -7};
   for (const float step : {1.0F / 144, 1.0F / 60, 1.0F / 3}) {
     SCOPED_TRACE(step);
     frameSeconds = step;
@@ -115,8 +115,9 @@ TEST_F(NavAgentTest, TheSurfaceIsWalkedEndToEndJustAboveTheGroundLine) {
 }
 
 TEST_F(NavAgentTest, AnUnreachableTargetLeadsToTheNearestReachablePoint) {
+  // On the cellar's floor, as near under the island as its rough wall comes.
   WalkTo({0, 0, -12});
-  EXPECT_TRUE(IsNear(ant->Position(), {0, 0, -7.4F}, 0.06F));
+  EXPECT_TRUE(IsNear(ant->Position(), {0, 0, -7.9F}, 0.12F));
   WalkTo({std::numeric_limits<float>::quiet_NaN(), 0, 0});
   WalkTo({1e30F, 0, 0});
   EXPECT_NEAR(ant->Position().x, 45, 0.1);
@@ -197,10 +198,32 @@ TEST_F(NavAgentTest, SteeringSlidesAlongWallsAndNeverLooksForAWayRound) {
     Steer(kRight, 3);
     EXPECT_NEAR(ant->Position().x, 6.6, 0.15);
   }
-  // Given once, the same short way through the wall is a place to walk to.
+  // Given once, a point just beyond the wall is a place to walk to, the long way round.
   ant->Warp({0, 0, -5.39F});
-  WalkTo({0, 0, -5.7F});
-  EXPECT_TRUE(IsNear(ant->Position(), {0, 0, -5.7F}));
+  WalkTo({0, 0, -6.2F});
+  EXPECT_TRUE(IsNear(ant->Position(), {0, 0, -6.2F}));
+}
+
+TEST_F(NavAgentTest, PushedAtUpTo60DegreesIntoAStraightWallItKeepsAtLeastHalfItsSpeedAlongIt) {
+  // The hall's floor and the cellar's ceiling, to either side.
+  const struct {
+    Vec3 start;
+    float intoTheWall;
+  } walls[] = {{{-3.5F, 0, -5.2F}, -1}, {{3.5F, 0, -5.2F}, -1}, {{-3.5F, 0, -6.2F}, 1}, {{3.5F, 0, -6.2F}, 1}};
+  ant->SetSpeed(2);
+  for (const float rate : {20.0F, 144.0F}) {
+    frameSeconds = 1 / rate;
+    for (const auto& wall : walls) {
+      for (const float degrees : {0.0F, 15.0F, 30.0F, 45.0F, 60.0F}) {
+        SCOPED_TRACE(fmt::format("{} degrees from {}, {} at {}", degrees, wall.start.x, wall.start.z, rate));
+        const float along = wall.start.x < 0 ? 1 : -1;
+        const Vec2 heading = Heading(glm::radians(degrees));
+        ant->Warp(wall.start);
+        Steer({heading.x * along, 0, heading.y * wall.intoTheWall}, 1.5F);
+        EXPECT_GE((ant->Position().x - wall.start.x) * along / (2 * 1.5F), 0.5F);
+      }
+    }
+  }
 }
 
 TEST_F(NavAgentTest, SteeringSlipsIntoAnOpeningThatItJustMisses) {

@@ -16,7 +16,8 @@ TEST(NavMeshTest, EachOfMoreObstaclesThanRecastHasAreasClosesOnlyItself) {
     layout.obstacles.push_back({line.back(), 0.55F});
   }
   line.emplace_back(line.back() + Vec2(2, 0));
-  layout.floors.push_back({HollowShape::Tunnel(line, 0.45F), 0.22F});
+  layout.hollows.push_back(HollowShape::Tunnel(line, 0.45F));
+  layout.wallMargin = 0.22F;
   NavMesh mesh(layout);
 
   const NavPoint start = mesh.Place(line.front());

@@ -7,6 +7,8 @@
 #include <limits>
 #include <string>
 
+#include "engine/audio/audio_listener.h"
+#include "engine/particles/particle_system.h"
 #include "engine/ui/label.h"
 #include "game/colony/ants/ants_manager.h"
 #include "game/colony/ants/player.h"
@@ -20,7 +22,9 @@
 #include "game/enemies/enemy.h"
 #include "game/enemies/enemy_manager.h"
 #include "game/enemies/wave_manager.h"
+#include "game/foundation/effect_manager.h"
 #include "game/foundation/level_value.h"
+#include "game/foundation/sound_manager.h"
 #include "game/tutorial/arrow_manager.h"
 #include "game/unlocks/gem_rock.h"
 #include "game/unlocks/unlock_area.h"
@@ -85,6 +89,18 @@ TEST_F(Clocks, EachWaitRunsOnItsOwnClockAtAnyTimeScale) {
          return AntsManager::Main()->GetFoodBoxPoint(true) != nullptr &&
                 AntsManager::Main()->GetFoodBoxPoint(true)->Active();
        }},
+      {"a gem's pickup sparkle", Clock::Real, 0.5F,
+       [this] {
+         StartLate();
+         Get<Gem::GemRock>("Gems/FirstGems/Rocks/Rock1").ICompleteAction(Player::Main()->Ant());
+       },
+       [] { return Find("Effects/Pickup").IsActiveSelf(); }},
+      {"an effect's hiding", Clock::Real, Get<engine::ParticleSystem>("Effects/Hit").MaxLifetime(),
+       [this] {
+         StartLate();
+         EffectManager::Main()->PlayFacingCamera(EffectManager::kHit, {0, 0, 0});
+       },
+       [] { return !Find("Effects/Hit").IsActiveSelf(); }},
       {"a work gauge's hiding", Clock::Real, 0.5F,
        [this] {
          StartLate();
@@ -99,6 +115,12 @@ TEST_F(Clocks, EachWaitRunsOnItsOwnClockAtAnyTimeScale) {
          Get<LevelValue>("Data/GemCount").Increment();
        },
        [this] { return GemText() != before; }},
+      {"the silence before an advert", Clock::Real, 0.5F,
+       [this] {
+         StartLate();
+         SoundManager::Main()->MuteForAds();
+       },
+       [] { return engine::AudioListener::Current() == nullptr; }},
       {"the colony's repeat of its first requests", Clock::Real, 3,
        [this] {
          StartIn(0);

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/enum_names.h"
@@ -39,13 +40,14 @@ std::string Names(const Kinds& kinds) {
 
 class Replans : public test::GameTest {
  protected:
-  /// The game at the first dig, with one feeder. Each kind that the colony re-plans in a frame is written down, in
-  /// the order of its passes.
+  /// The game at the first dig, with one feeder. Each kind asked for is written down in the frame that the colony
+  /// re-plans it.
   void StartGame() {
     prefs.SetInt("TutorialLevel", 0);
     prefs.SetInt(kFeeder + "/Ant/Level", 1);
     Start("Game");
     replanned.clear();
+    lastFrame = -1;
     AntsManager& colony = *AntsManager::Main();
     colony.OnAnyAntAIUpdate.Add(&colony, [this, &colony] {
       // The flags of the kinds that a frame's passes serve are cleared only once all of them have run.
@@ -168,7 +170,8 @@ class ReplanOrder : public test::ColonyTest {
     Wait(3.5F);
     AntsManager& colony = Colony();
     colony.OnAnyAntAIUpdate.Add(&colony, [this] {
-      // The kind just served is the one whose ant chose again: each ant was last left with a zone of no kind's rule.
+      // The kind just served is the one whose ant chose again, each ant having been left with a zone that no kind's
+      // rule chooses. A pass that moves no ant is of the player's kind, which has no colony ants.
       Kinds changed;
       for (const char* slot : kSlots) {
         AIAntPack& pack = Get<AIAntPack>(slot);

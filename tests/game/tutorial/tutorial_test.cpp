@@ -172,10 +172,12 @@ TEST_F(Tutorial, TheMenuIsGivenBackWholeWhenEveryKindWasUpgradedBeforeARestart) 
   const LevelMenu& menu = *Scenes().FindFirst<LevelMenu>();
   ASSERT_TRUE(menu.IsActive());
   EXPECT_EQ(Phase(), 16);
+  EXPECT_FALSE(IsShown("Settings/SafeArea/Gear")) << "the gear makes way for the menu's close button";
 
   Tap(ArrowManager::Main()->CurrentTarget2D()->ScreenRect().Center());
   Step(2);
   EXPECT_FALSE(menu.IsActive());
+  EXPECT_TRUE(IsShown("Settings/SafeArea/Gear"));
   EXPECT_TRUE(menu.IsButtonHandlingEnabledUpgrade && menu.IsTabHandlingEnabledPlayer);
   EXPECT_EQ(ArrowManager::Main()->CurrentTarget2D(), nullptr);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/draw/model_view.h"
 #include "engine/ground/ground.h"
+#include "engine/particles/particle_system.h"
 #include "engine/ui/label.h"
 #include "game/colony/ants/ai_ant_pack.h"
 #include "game/colony/hit_point.h"
@@ -104,6 +105,9 @@ TEST_F(Unlocks, ADugOutAreaCompletesAtOnceAndOpensWhenItsCutAwayHasArrived) {
   EXPECT_TRUE(engine::IsBuried(room));
   Wait(0.3F);
   EXPECT_LT(Find("Nest/First/Plug").LocalScale().x, 1);
+  std::vector<engine::Particle> burst;
+  engine::ParticleSystem::CollectAll(burst);
+  EXPECT_FALSE(burst.empty()) << "the plug gives way with a burst";
   EXPECT_EQ(lateCompletions, 0);
   EXPECT_EQ(ReadyAreas(), "");
   Wait(1);

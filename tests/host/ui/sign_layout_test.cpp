@@ -14,10 +14,12 @@ using engine::Vec2;
 constexpr float kGap = 6;
 constexpr float kReach = 60;
 constexpr float kSpread = 180;
-/// A 540 × 960 screen with a HUD of three pills along its top and a banner along its bottom.
+/// A 540 × 960 screen with a HUD of three pills along its top and a banner along its bottom,
 constexpr Rect kInside{0, 75, 540, 885};
 const std::vector<Rect> kHud = {{10, 896, 140, 54}, {184, 896, 172, 54}, {470, 890, 64, 64}};
-const SignRoom kRoom{.inside = kInside, .hud = kHud, .gap = kGap, .reach = kReach, .spread = kSpread};
+/// And a gift's card across the middle.
+const std::vector<Rect> kCard = {{38, 618, 464, 182}};
+const SignRoom kRoom{.inside = kInside, .hud = kHud, .outside = kCard, .gap = kGap, .reach = kReach, .spread = kSpread};
 constexpr float kBelowHud = 890 - kGap;
 
 Rect Shown(const Sign& sign) {
@@ -39,6 +41,7 @@ void ExpectKeepsTheRules(const std::vector<Sign>& signs) {
     EXPECT_GE(shown.y, kInside.y + kGap - 0.01F) << "sign " << i;
     EXPECT_LE(shown.Max().x, kInside.Max().x - kGap + 0.01F) << "sign " << i;
     EXPECT_LE(shown.Max().y, kBelowHud + 0.01F) << "sign " << i << " beside or under the HUD";
+    EXPECT_LE(Overlap(shown, kCard[0]), -kGap + 0.02F) << "sign " << i << " under the card";
     for (std::size_t j = 0; j < i; ++j) {
       if (signs[j].opacity > 0) {
         EXPECT_LE(Overlap(shown, Shown(signs[j])), -kGap + 0.02F) << i << " and " << j;
@@ -61,6 +64,7 @@ TEST(SignLayout, ASignIsMovedOnlyAsFarAsItMustBe) {
       {"under the wave's pill", {240, 900, 78, 36}, {0, kBelowHud - 936}},
       {"against the gems' pill", {60, 860, 78, 36}, {0, kBelowHud - 896}},
       {"beside the HUD's pills", {380, 905, 60, 36}, {0, kBelowHud - 941}},
+      {"under the gift's card", {231, 700, 78, 36}, {0, 806 - 700}},
   };
   for (const auto& [what, rest, shift] : cases) {
     std::vector<Sign> signs = {{.rest = rest}};

@@ -14,6 +14,8 @@ constexpr int kHeight = 960;
 const glm::ivec3 kRed{255, 0, 0};
 const glm::ivec3 kBlue{0, 0, 255};
 
+using engine::Vec2;
+
 class WorldPicture : public test::SceneTest {
  protected:
   WorldPicture() {
@@ -35,6 +37,21 @@ class WorldPicture : public test::SceneTest {
   }
 
   bool IsFloorAt(float x, float z) { return ColorAt(x, z).g > 150; }
+
+  /// Draws a frame, and gives the pixels around all that is pure red, from the bottom left of the screen.
+  engine::Rect RedPixels() {
+    renderer.Draw();
+    const std::vector<std::uint8_t> pixels = offscreen.Pixels();
+    Vec2 low(kWidth + kHeight);
+    Vec2 high(0);
+    for (int index = 0; index < kWidth * kHeight; ++index) {
+      if (pixels[4 * index] < 250 || pixels[4 * index + 1] > 5 || pixels[4 * index + 2] > 5) continue;
+      const Vec2 point(index % kWidth, kHeight - 1 - index / kWidth);
+      low = glm::min(low, point);
+      high = glm::max(high, point + 1.0F);
+    }
+    return high.x > low.x ? engine::Rect::Between(low, high) : engine::Rect{};
+  }
 
   Offscreen offscreen{kWidth, kHeight};
   Renderer renderer{content};
@@ -99,6 +116,30 @@ TEST_F(WorldPicture, WhatTheForegroundHoldsIsDrawnOverTheWorldAndItsCanvases) {
   load("tag: Player");
   EXPECT_EQ(ColorAt(0, -3), kRed) << "the rest of the world keeps its order";
   EXPECT_EQ(ColorAt(0.05F, -3), kRed);
+}
+
+TEST_F(WorldPicture, ASignComesOutFromUnderTheHudAndInFromTheEdge) {
+  const auto inked = [&](const char* sign, Vec2 pixel) {
+    LoadWorld(fmt::format(R"(
+- name: Hud
+  Canvas: {{}}
+  children:
+    - {{name: Pill, UiRect: {{anchor: top, size: [200, 60], margin: 10}}, Image: {{color: "#0000FF"}}, SignBounds: {{}}}}
+- {{name: Sign, Canvas: {{space: world, size: [60, 30], {}}}, Image: {{color: "#FF0000"}}}}
+)",
+                          sign));
+    const engine::Rect area = engine::Camera::Main()->View().VisibleArea();
+    const Vec2 world = area.Min() + pixel / Vec2(kWidth, kHeight) * area.Size();
+    Find("Sign").SetPosition({world.x, 0, world.y});
+    return RedPixels();
+  };
+  const engine::Rect underHud = inked("sign: true", {270, 920});
+  EXPECT_NEAR(underHud.Center().x, 270, 1);
+  EXPECT_NEAR(underHud.Max().y, 890 - 6, 1) << "below the pill, a gap apart";
+  const engine::Rect atEdge = inked("sign: true", {10, 500});
+  EXPECT_NEAR(atEdge.x, 6, 1);
+  EXPECT_NEAR(atEdge.Center().y, 500, 1);
+  EXPECT_EQ(inked("overSoil: false", {270, 920}).width, 0) << "any other canvas is left where it is";
 }
 
 TEST_F(WorldPicture, ACrowdStaysWithinTheBudgetAndCostsNothingOutOfView) {

@@ -361,27 +361,29 @@ void CasualPlayer::GiveUp(std::string_view what) {
 }
 
 void CasualPlayer::LookAround() {
-  const engine::Rect view = engine::Camera::Main()->View().VisibleArea();
-  sketch.Look(view);
-  const auto note = [&](Place place, bool isWanted) {
+  sketch.Look(engine::Camera::Main()->View().VisibleArea());
+  using enum Memory::Kind;
+  const auto note = [&](Place place, Memory::Kind kind, bool isWanted) {
     if (!place || !IsInView(place->Position())) return;
     const auto known =
         std::find_if(memories.begin(), memories.end(), [&](const Memory& m) { return m.place == place; });
     if (known == memories.end()) {
-      memories.push_back({place, isWanted});
+      memories.push_back({place, kind, isWanted});
     } else {
       known->isWanted = isWanted;
     }
   };
   for (const game::AIAntPack* slot : world.Slots()) {
     const SceneObject& bed = slot->EggSweeper().WorkSpace().Object();
-    note(&bed, IsShown(bed));
+    note(&bed, Bed, IsShown(bed));
     const game::Worker& ant = slot->AntWorker();
-    note(&ant.FoodSweeper().WorkSpace().Object(), ant.IsActive() && ant.IsDie());
+    note(&ant.FoodSweeper().WorkSpace().Object(), Fallen, ant.IsActive() && ant.IsDie());
   }
-  for (const bool isForTaking : {true, false}) note(PlaceOf(game::MapManager::GetFoodBoxPoint(isForTaking)), true);
-  note(PlaceOf(game::MapManager::Main()->GetDoorPoint()), true);
-  note(world.UpgradePad().TutorialPoint().Get(), true);
+  for (const bool isForTaking : {true, false}) {
+    note(PlaceOf(game::MapManager::GetFoodBoxPoint(isForTaking)), Landmark, true);
+  }
+  note(PlaceOf(game::MapManager::Main()->GetDoorPoint()), Landmark, true);
+  note(world.UpgradePad().TutorialPoint().Get(), Landmark, true);
 }
 
 std::optional<CasualPlayer::Goal> CasualPlayer::Choose() {
@@ -405,104 +407,104 @@ std::optional<CasualPlayer::Goal> CasualPlayer::Choose() {
 }
 
 std::optional<CasualPlayer::Goal> CasualPlayer::ChooseAfterTutorial() {
-  const game::ItemBox& box = world.Ant().MyBox();
-  const bool isFull = box.IsMax();
-  std::vector<Place> offers;
-  const auto offer = [&](Place place) {
-    if (place && !IsShut(place)) offers.push_back(place);
-  };
-  const auto remembered = [&](Place place) {
-    return std::any_of(memories.begin(), memories.end(), [&](const Memory& m) { return m.place == place; });
-  };
-  const auto wanted = [&](auto isKind) {
-    std::vector<Place> places;
-    for (const Memory& memory : memories) {
-      if (memory.place && memory.isWanted && isKind(*memory.place)) places.push_back(memory.place);
-    }
-    return places;
-  };
-  const auto isBed = [&](const SceneObject& place) {
-    return std::any_of(world.Slots().begin(), world.Slots().end(),
-                       [&](const game::AIAntPack* slot) { return &slot->EggSweeper().WorkSpace().Object() == &place; });
-  };
-  const auto isFallen = [&](const SceneObject& place) {
-    return std::any_of(world.Slots().begin(), world.Slots().end(), [&](const game::AIAntPack* slot) {
-      return &slot->AntWorker().FoodSweeper().WorkSpace().Object() == &place;
-    });
-  };
-  const Place take = PlaceOf(game::MapManager::GetFoodBoxPoint(true));
-  const Place stash = PlaceOf(game::MapManager::GetFoodBoxPoint(false));
-  const Place door = PlaceOf(game::MapManager::Main()->GetDoorPoint());
-  const game::Queen& queen = *game::Queen::Main();
-  const Place queenZone = &queen.MyWorkSpace().Object();
-  const Place eggZone = &queen.EggDistributor().MyWorkSpace().Object();
-  const auto pick = [&]() -> std::optional<Goal> {
-    std::optional<Goal> nearest;
-    for (const Place place : offers) {
-      if (const Goal next = ToZone(place); !nearest || Distance(next) < Distance(*nearest)) nearest = next;
-    }
-    return nearest;
-  };
+  if (std::optional<Goal> delivery = Deliver()) return delivery;
+  if (std::optional<Goal> offer = Nearest(Offers())) return offer;
+  // Nothing in sight: it goes to have a look somewhere it has been.
+  return GoLooking();
+}
 
-  // What it carries says where it goes first.
-  const auto lookAround = [&]() -> std::optional<Goal> {
-    if (const std::optional<Vec2> room = sketch.Room(random.Value()))
-      return Goal{.point = *room, .radius = kNearEnough, .isLook = true};
-    return std::nullopt;
-  };
+std::optional<CasualPlayer::Goal> CasualPlayer::Deliver() {
+  const game::ItemBox& box = world.Ant().MyBox();
   // With an egg one looks for an empty bed until one is found.
   if (box.FindItem(ItemType::Egg)) {
-    for (const Place bed : wanted(isBed)) offer(bed);
-    return offers.empty() ? lookAround() : pick();
+    const std::optional<Goal> bed = Nearest(Wanted(Memory::Kind::Bed));
+    return bed ? bed : GoLooking();
   }
   if (box.FindItem(ItemType::Food)) {
-    for (const Place fallen : wanted(isFallen)) offer(fallen);
-    if (offers.empty() && IsShown(*queenZone) && IsInView(queenZone->Position())) offer(queenZone);
-    if (offers.empty() && remembered(stash)) offer(stash);
-    if (!offers.empty()) return pick();
+    if (std::optional<Goal> fallen = Nearest(Wanted(Memory::Kind::Fallen))) return fallen;
+    const Place queen = &game::Queen::Main()->MyWorkSpace().Object();
+    if (IsShown(*queen) && IsInView(queen->Position())) return Nearest({queen});
+    if (std::optional<Goal> store = Nearest({Known(PlaceOf(game::MapManager::GetFoodBoxPoint(false)))})) return store;
   }
-  std::vector<Place> plugs;
-  for (const game::UnlockArea* area : world.Areas()) {
-    const Place plug = PlaceOf(area->UnlockPoint());
-    if (plug && !area->IsCompletedMode() && area->StackSandCount() > 0 && IsShown(*plug) &&
-        IsInView(plug->Position())) {
-      plugs.push_back(plug);
-    }
+  if (box.FindItem(ItemType::Sand) && (box.IsMax() || Plugs().empty())) {
+    return Nearest({Known(PlaceOf(game::MapManager::Main()->GetDoorPoint()))});
   }
-  if (box.FindItem(ItemType::Sand) && (isFull || plugs.empty()) && remembered(door)) {
-    offer(door);
-    return pick();
-  }
+  return std::nullopt;
+}
 
-  // Otherwise whatever the screen offers.
-  if (!isFull) {
-    for (const Place plug : plugs) offer(plug);
-  }
+std::vector<Place> CasualPlayer::Offers() const {
+  const game::ItemBox& box = world.Ant().MyBox();
+  const bool isFull = box.IsMax();
+  const bool isEmptyHanded = !isFull && !box.FindItem(ItemType::Food);
+  std::vector<Place> offers;
+  if (!isFull) offers = Plugs();
   for (const game::Enemy* enemy : WorldView::Enemies()) {
     const Place zone = PlaceOf(enemy->GetWorkPoint());
     if (!zone || !IsShown(*zone) || !IsInView(zone->Position())) continue;
-    if (enemy->BeginMode() != game::Enemy::Mode::FoodBox || !isFull) offer(zone);
+    if (enemy->BeginMode() != game::Enemy::Mode::FoodBox || !isFull) offers.push_back(zone);
   }
-  if (!isFull && !box.FindItem(ItemType::Food) && IsShown(*eggZone) && IsInView(eggZone->Position())) offer(eggZone);
-  if (!isFull && !box.FindItem(ItemType::Food) && !wanted(isFallen).empty() && remembered(take)) offer(take);
+  const Place egg = &game::Queen::Main()->EggDistributor().MyWorkSpace().Object();
+  if (isEmptyHanded && IsShown(*egg) && IsInView(egg->Position())) offers.push_back(egg);
+  // Food for a fallen ant comes from the store.
+  if (isEmptyHanded && !Wanted(Memory::Kind::Fallen).empty()) {
+    offers.push_back(Known(PlaceOf(game::MapManager::GetFoodBoxPoint(true))));
+  }
   for (const game::Gem::GemRock* rock : world.Rocks()) {
     const Place zone = PlaceOf(rock->MyWorkSpace());
-    if (zone && rock->IsActive() && IsShown(*zone) && IsInView(zone->Position())) offer(zone);
+    if (zone && rock->IsActive() && IsShown(*zone) && IsInView(zone->Position())) offers.push_back(zone);
   }
   for (const game::Rewards::RewardItem* gift : world.Gifts()) {
-    if (takesRewards && gift->IsActive() && IsInView(gift->Object().Position())) offer(&gift->Object());
+    if (takesRewards && gift->IsActive() && IsInView(gift->Object().Position())) offers.push_back(&gift->Object());
   }
-  const Place pad = world.UpgradePad().TutorialPoint();
   std::optional<int> cheapest;
   for (const std::optional<int>& price : prices) {
     if (price && (!cheapest || *price < *cheapest)) cheapest = price;
   }
   const bool canBuy = hasSeenMenu ? cheapest && WorldView::Gems() >= *cheapest : WorldView::Gems() > 0;
-  if (canBuy && pad && pad->IsActiveInHierarchy() && remembered(pad)) offer(pad);
-  if (!offers.empty()) return pick();
+  const Place pad = Known(world.UpgradePad().TutorialPoint());
+  if (canBuy && pad && pad->IsActiveInHierarchy()) offers.push_back(pad);
+  return offers;
+}
 
-  // Nothing in sight: it goes to have a look somewhere it has been.
-  return lookAround();
+std::vector<Place> CasualPlayer::Plugs() const {
+  std::vector<Place> plugs;
+  for (const game::UnlockArea* area : world.Areas()) {
+    const Place plug = PlaceOf(area->UnlockPoint());
+    if (plug && !area->IsCompletedMode() && area->StackSandCount() > 0 && IsShown(*plug) &&
+        IsPlugInView(plug->Position())) {
+      plugs.push_back(plug);
+    }
+  }
+  return plugs;
+}
+
+std::vector<Place> CasualPlayer::Wanted(Memory::Kind kind) const {
+  std::vector<Place> places;
+  for (const Memory& memory : memories) {
+    if (memory.place && memory.kind == kind && memory.isWanted) places.push_back(memory.place);
+  }
+  return places;
+}
+
+Place CasualPlayer::Known(Place place) const {
+  const bool isKnown =
+      std::any_of(memories.begin(), memories.end(), [&](const Memory& memory) { return memory.place == place; });
+  return isKnown ? place : nullptr;
+}
+
+std::optional<CasualPlayer::Goal> CasualPlayer::Nearest(const std::vector<Place>& places) const {
+  std::optional<Goal> nearest;
+  for (const Place place : places) {
+    if (!place || IsShut(place)) continue;
+    if (const Goal next = ToZone(place); !nearest || Distance(next) < Distance(*nearest)) nearest = next;
+  }
+  return nearest;
+}
+
+std::optional<CasualPlayer::Goal> CasualPlayer::GoLooking() {
+  const std::optional<Vec2> room = sketch.Room(random.Value());
+  if (!room) return std::nullopt;
+  return Goal{.point = *room, .radius = kNearEnough, .isLook = true};
 }
 
 bool CasualPlayer::IsStillWanted(const Goal& goal) const {

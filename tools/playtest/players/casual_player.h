@@ -46,7 +46,11 @@ class CasualPlayer final : public ScriptedPlayer {
   };
   /// Something it saw and may come back to: an empty bed, a fallen ant, a store, the door.
   struct Memory {
+    enum class Kind { Bed, Fallen, Landmark };
+
     Place place;
+    Kind kind = Kind::Landmark;
+    /// An empty bed or a fallen ant, when last seen.
     bool isWanted = false;
   };
 
@@ -65,6 +69,17 @@ class CasualPlayer final : public ScriptedPlayer {
   void LookAround();
   std::optional<Goal> Choose();
   std::optional<Goal> ChooseAfterTutorial();
+  /// Where what it carries goes; none when that may wait.
+  std::optional<Goal> Deliver();
+  /// What the screen offers to do.
+  std::vector<Place> Offers() const;
+  std::vector<Place> Plugs() const;
+  std::vector<Place> Wanted(Memory::Kind kind) const;
+  /// `place` once it has been seen; none before.
+  Place Known(Place place) const;
+  std::optional<Goal> Nearest(const std::vector<Place>& places) const;
+  /// To a room it has seen, to look around there.
+  std::optional<Goal> GoLooking();
   bool IsStillWanted(const Goal& goal) const;
   bool IsShut(Place place) const;
   engine::Vec2 Where(const Goal& goal) const;

@@ -93,12 +93,9 @@ void MapSketch::Draw() {
     if (!standing[i]) continue;
     const Vec2 middle = engine::Flat(obstacles[i]->Object().Position());
     const float reach = obstacles[i]->Radius();
-    for (float dx = -reach; dx <= reach; dx += kCell) {
-      for (float dy = -reach; dy <= reach; dy += kCell) {
-        const auto cell = CellAt(middle + Vec2(dx, dy));
-        if (cell && glm::distance(Middle(*cell), middle) < reach) open.at(*cell) = false;
-      }
-    }
+    ForCellsWithin(middle, reach, [&](Cell cell, float distance) {
+      if (distance < reach) open.at(cell) = false;
+    });
   }
   for (const Hole& hole : holes) {
     if (!hole.isSeen || !hole.hollow || !hole.hollow->IsDrawn()) continue;
@@ -200,21 +197,30 @@ std::optional<MapSketch::Cell> MapSketch::CellAt(Vec2 point) const {
 std::optional<MapSketch::Cell> MapSketch::OpenCellNear(Vec2 point, float reach) const {
   std::optional<Cell> nearest;
   float nearestDistance = reach;
-  for (float dx = -reach; dx <= reach; dx += kCell) {
-    for (float dy = -reach; dy <= reach; dy += kCell) {
-      const auto cell = CellAt(point + Vec2(dx, dy));
-      if (!cell || !open.at(*cell) || way.at(*cell) == kNoWay) continue;
-      if (const float distance = glm::distance(Middle(*cell), point); distance <= nearestDistance) {
-        nearestDistance = distance;
-        nearest = cell;
-      }
-    }
-  }
+  ForCellsWithin(point, reach, [&](Cell cell, float distance) {
+    if (!open.at(cell) || way.at(cell) == kNoWay || distance > nearestDistance) return;
+    nearestDistance = distance;
+    nearest = cell;
+  });
   return nearest;
 }
 
+template <class Take>
+void MapSketch::ForCellsWithin(Vec2 point, float reach, const Take& take) const {
+  const Vec2 first = glm::max(glm::floor((point - reach - area.Min()) / kCell), Vec2(0));
+  const Vec2 last = glm::min(glm::ceil((point + reach - area.Min()) / kCell), Vec2(columns - 1, rows - 1));
+  for (int x = static_cast<int>(first.x); x <= static_cast<int>(last.x); ++x) {
+    for (int y = static_cast<int>(first.y); y <= static_cast<int>(last.y); ++y) {
+      const Cell cell = y * columns + x;
+      take(cell, glm::distance(Middle(cell), point));
+    }
+  }
+}
+
 Vec2 MapSketch::Middle(Cell cell) const {
-  return area.Min() + Vec2(static_cast<float>(cell % columns), static_cast<float>(cell / columns)) * kCell;
+  const int column = cell % columns;
+  const int row = cell / columns;
+  return area.Min() + Vec2(static_cast<float>(column), static_cast<float>(row)) * kCell;
 }
 
 bool MapSketch::IsClear(Vec2 from, Vec2 to) const {

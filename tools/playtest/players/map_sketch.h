@@ -40,6 +40,9 @@ class MapSketch {
   std::optional<Cell> CellAt(engine::Vec2 point) const;
   std::optional<Cell> OpenCellNear(engine::Vec2 point, float reach) const;
   engine::Vec2 Middle(Cell cell) const;
+  /// Calls `take` with each cell of the square around `point` out to `reach`, and how far its middle lies from it.
+  template <class Take>
+  void ForCellsWithin(engine::Vec2 point, float reach, const Take& take) const;
   bool IsClear(engine::Vec2 from, engine::Vec2 to) const;
 
   std::vector<Hole> holes;

@@ -10,7 +10,8 @@ constexpr double kMinute = 60;
 }  // namespace
 
 void Measures::Note(double seconds, float frameSeconds, const Progress& now, bool isAtPlay, const Motion& motion) {
-  if (!tutorialSeconds && now.isTutorialOver && (!last || !last->isTutorialOver)) tutorialSeconds = seconds;
+  // A save whose tutorial was over before the run began tells nothing of it.
+  if (!tutorialSeconds && now.isTutorialOver && last && !last->isTutorialOver) tutorialSeconds = seconds;
   const bool isNews = last && (Gains(now) > Gains(*last) || now.wave > last->wave);
   last = now;
   if (!isAtPlay || isNews) EndStall(seconds);
