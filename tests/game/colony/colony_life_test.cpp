@@ -26,7 +26,7 @@ class ColonyLife : public test::ColonyTest {
  protected:
   void LoadColony() {
     LoadNest(R"(
-- {name: Feeders, template: colony/feeder_room, position: [-2.5, 0, -5], set: {slots: [[-0.5, 0, -0.6], [0.5, 0, -0.6]]}}
+- {name: Feeders, template: colony/feeder_room, position: [-2.5, 0, -5], set: {slots: [[-0.3, 0, -0.6], [0.3, 0, -0.6]]}}
 - {name: Diggers, template: colony/digger_room, position: [2, 0, -5], set: {slots: [[0, 0, 0], [1.5, 0, 0]]}}
 - {name: Fighters, template: colony/fighter_room, position: [3, 0, -7]}
 - {template: colony/queen, position: [0, 0, -8.5], set: {expLine: [3, 8, 20]}}
@@ -70,6 +70,7 @@ TEST_F(ColonyLife, ThePlayerFeedsTheQueenAndCarriesHerEggToASlotWhoseAntThenWork
   EXPECT_EQ(Colony().GetAllAntCount(), 1);
 }
 
+// The two feeders' egg zones overlap between their beds.
 TEST_F(ColonyLife, OneEggMakesOneAntEvenBetweenTwoSlots) {
   SaveLoad("Player", "2");
   LoadColony();
