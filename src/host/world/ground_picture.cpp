@@ -79,14 +79,15 @@ GroundPicture::GroundPicture(const std::filesystem::path& shaders)
   BakeGrain(grain);
 }
 
-void GroundPicture::Prepare(const engine::Ground& shown) {
+bool GroundPicture::Prepare(const engine::Ground& shown) {
   if (ground.Get() != &shown) {
     ground = &shown;
     nest.emplace(shown);
     scenery.emplace(shown.Appearance(), *nest);
     BakeStrata(shown.Appearance().strata, strata);
+    return false;
   }
-  nest->Refresh(shown);
+  return !nest->Refresh(shown);
 }
 
 void GroundPicture::DrawSky(const View& view, gl::DrawCount& count) {
@@ -109,7 +110,7 @@ void GroundPicture::DrawGrass(const View& view, double seconds, gl::DrawCount& c
   quads.Draw<Scenery::Blade>(bladesInView, count);
 }
 
-void GroundPicture::DrawSoil(const View& view, gl::DrawCount& count) {
+void GroundPicture::DrawSoil(const View& view, float bottom, gl::DrawCount& count) {
   const engine::Ground::Look& look = ground->Appearance();
   nest->Texture().Bind(0);
   strata.Bind(1);
@@ -125,7 +126,7 @@ void GroundPicture::DrawSoil(const View& view, gl::DrawCount& count) {
   soil.Set("uFloor", Rgb(look.floor));
   soil.Set("uTurf", Rgb(look.turf));
   soil.Set("uTurfTop", kTurfTop);
-  DrawBand(view.area.y, std::min(view.area.Max().y, kTurfTop + view.pixel), count);
+  DrawBand(std::max(view.area.y, bottom), std::min(view.area.Max().y, kTurfTop + view.pixel), count);
 }
 
 void GroundPicture::DrawBand(float bottom, float top, gl::DrawCount& count) {
