@@ -110,7 +110,7 @@ void GroundPicture::DrawGrass(const View& view, double seconds, gl::DrawCount& c
   quads.Draw<Scenery::Blade>(bladesInView, count);
 }
 
-void GroundPicture::DrawSoil(const View& view, float bottom, gl::DrawCount& count) {
+void GroundPicture::DrawSoil(const View& view, gl::DrawCount& count) {
   const engine::Ground::Look& look = ground->Appearance();
   nest->Texture().Bind(0);
   strata.Bind(1);
@@ -126,7 +126,7 @@ void GroundPicture::DrawSoil(const View& view, float bottom, gl::DrawCount& coun
   soil.Set("uFloor", Rgb(look.floor));
   soil.Set("uTurf", Rgb(look.turf));
   soil.Set("uTurfTop", kTurfTop);
-  DrawBand(std::max(view.area.y, bottom), std::min(view.area.Max().y, kTurfTop + view.pixel), count);
+  DrawBand(view.area.y, std::min(view.area.Max().y, kTurfTop + view.pixel), count);
 }
 
 void GroundPicture::DrawBand(float bottom, float top, gl::DrawCount& count) {

@@ -25,8 +25,7 @@ class GroundPicture {
 
   void DrawSky(const View& view, gl::DrawCount& count);
   void DrawGrass(const View& view, double seconds, gl::DrawCount& count);
-  /// Draws the soil above `bottom`.
-  void DrawSoil(const View& view, float bottom, gl::DrawCount& count);
+  void DrawSoil(const View& view, gl::DrawCount& count);
 
   const Scenery& Scattered() const { return *scenery; }
 

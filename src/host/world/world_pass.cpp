@@ -100,11 +100,10 @@ StillPlan::Use WorldPass::PlanStill(const engine::Ground* ground, bool isGroundS
 void WorldPass::DrawGround(const View& view, StillPlan::Use use, int keptRows, gl::DrawCount& count) {
   const double seconds = engine::Time().Now();
   // The sky stands still too. The kept picture holds it above the kept rows, as it is before the clouds.
-  float soilBottom = view.area.y;
   if (use == StillPlan::Use::Reuse) {
     kept->Show(count);
-    soilBottom += static_cast<float>(keptRows) * view.area.height / static_cast<float>(background.screen.y);
-    // What the soil hides must not cover the kept rows, where the soil is not drawn again.
+    // Nothing more is drawn in the kept rows before the live pieces: neither what the soil hides nor the soil, whose
+    // quad stays the same so that the rows above are coloured exactly as before.
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, keptRows, background.screen.x, background.screen.y - keptRows);
   } else {
@@ -116,8 +115,8 @@ void WorldPass::DrawGround(const View& view, StillPlan::Use use, int keptRows, g
   groundPicture.DrawGrass(view, seconds, count);
   stamps.AddVisible(groundPicture.Scattered().standing, view);
   DrawStamps(view, count);
+  groundPicture.DrawSoil(view, count);
   glDisable(GL_SCISSOR_TEST);
-  groundPicture.DrawSoil(view, soilBottom, count);
 }
 
 void WorldPass::PaintPieces(const engine::Ground* ground, const View& view) {
