@@ -65,6 +65,8 @@ std::optional<Arguments> Arguments::Parse(int argc, const char* const* argv) {
   parser.add_option("--fps", play.framesPerSecond, "Frames in a simulated second; 60 unless told")
       ->check(CLI::Range(1, kMostFramesPerSecond).description(""))
       ->type_name("F");
+  parser.add_flag("--draw", arguments.drawsEveryFrame,
+                  "Draws every frame offscreen, and reports the processor time that drawing took");
   parser.add_flag_callback(
       "--no-rewards", [&] { play.takesRewards = false; }, "The guided player watches no advert for a reward");
   try {
