@@ -63,6 +63,20 @@ TEST_F(Pace, AColonyLeftAloneAfterAnHourDigsTheNestOutAndFightsOnPastTheWaveTabl
   }
 }
 
+TEST_F(Pace, AColonyLeftAloneRightAfterTheTutorialOpensRoomsAndClearsAWave) {
+  Launch(PlayerKind::Guided, 3);
+  ASSERT_TRUE(Reaches(Goal::Tutorial, 10 * kMinute));
+  const Progress before = game->Now();
+  game.reset();
+
+  Launch(PlayerKind::Idle, 3);
+  const Progress& now = game->Now();
+  // A wave comes only once no insect of the one before is alive or lies uncut, so a second new wave shows that the
+  // colony has cleared the first one.
+  EXPECT_TRUE(PlayUntil([&] { return now.areasOpen > before.areasOpen && now.wave >= before.wave + 2; }, 30 * kMinute))
+      << "areas " << before.areasOpen << " to " << now.areasOpen << ", wave " << before.wave << " to " << now.wave;
+}
+
 TEST_F(Pace, AYoungColonyRecoversFromEveryAntFallenNoFoodAndTheLastWave) {
   Launch(PlayerKind::Guided, 4);
   Play(20 * kMinute);

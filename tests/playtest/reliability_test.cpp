@@ -164,7 +164,8 @@ TEST_P(DamagedSave, LeavesNoPlayerStuck) {
     const Progress& now = game->Now();
     const auto isWellOnItsWay = [&] {
       return now.isTutorialOver && now.wave > 0 && save->GetInt("Nest/Crossroads/Area/Mode") == kCompletedMode &&
-             now.Ants() > 1 && now.Ants() == save->GetInt("Nest/QueensChamber/Queen/Level");
+             now.Ants() > now.antsAtStart &&
+             now.Ants() == save->GetInt("Nest/QueensChamber/Queen/Level") + now.antsAtStart;
     };
     EXPECT_TRUE(PlayUntil(isWellOnItsWay, kPatience)) << "stalled in phase " << now.tutorialPhase << " with "
                                                       << now.areasOpen << " areas and " << now.Ants() << " ants";

@@ -17,6 +17,8 @@ ROWS_PER_LIFE = int(os.environ.get("ROWS_PER_LIFE", 10))
 SEED = int(os.environ.get("SEED", 1))
 MOST_LIVES = 2000
 EGG = "2"
+# A new colony has a feeder and two fighters before the queen lays her first egg.
+ANTS_AT_START = 3
 
 
 def ending(save, suffix):
@@ -34,7 +36,7 @@ class Kills(SystemTest):
         laid = sum(ending(after, "Queen/Level").values())
         hatched = sum(level for key, level in ending(after, "Ant/Level").items() if "/Slots/" in key)
         about = "".join(ending(after, "Item").values()).count(EGG)
-        self.assertEqual(laid, hatched + about, "an egg was lost or doubled")
+        self.assertEqual(laid + ANTS_AT_START, hatched + about, "an egg was lost or doubled")
 
     def test_a_game_that_is_killed_all_the_way_through_loses_nothing_and_is_finished(self):
         chance = random.Random(SEED)

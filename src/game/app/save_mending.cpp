@@ -94,13 +94,15 @@ bool MendEggs(const Queen& queen) {
   return isEggAbout;
 }
 
-/// She lays one egg for each slot and no more, so she must lay again those that are lost.
+/// She lays one egg for each slot that a new colony has empty and no more, so she must lay again those that are lost.
 void MendQueen() {
   const Queen& queen = *Queen::Main();
   int eggsAccountedFor = MendEggs(queen) ? 1 : 0;
   for (const AIAntPack* slot : Scenes().FindAll<AIAntPack>()) {
-    MendInto(slot->Level(), 0, kNoLimit);
-    eggsAccountedFor += slot->Level().Value() > 0 ? 1 : 0;
+    // An ant that a new colony has was never an egg, and is never gone.
+    const bool isBorn = slot->Level().DefaultValue() > 0;
+    MendInto(slot->Level(), isBorn ? slot->Level().DefaultValue() : 0, kNoLimit);
+    eggsAccountedFor += !isBorn && slot->Level().Value() > 0 ? 1 : 0;
   }
   MendInto(queen.Level(), 0, std::min(eggsAccountedFor, queen.LevelCount()));
   const int level = queen.Level().Value();

@@ -24,9 +24,15 @@ const std::string kSurplus = "Feeders/Store/BoxFood";
 
 class ColonyLife : public test::ColonyTest {
  protected:
-  void LoadColony() {
+  /// `store` is laid on the store's box.
+  void LoadColony(const std::string& store = "{}") {
     LoadNest(R"(
-- {name: Feeders, template: colony/feeder_room, position: [-2.5, 0, -5], set: {slots: [[-0.3, 0, -0.6], [0.3, 0, -0.6]]}}
+- name: Feeders
+  template: colony/feeder_room
+  position: [-2.5, 0, -5]
+  set: {slots: [[-0.3, 0, -0.6], [0.3, 0, -0.6]]}
+  children: [{name: Store, children: [{name: Box, )" +
+             store.substr(1, store.size() - 2) + R"(}]}]
 - {name: Diggers, template: colony/digger_room, position: [2, 0, -5], set: {slots: [[0, 0, 0], [1.5, 0, 0]]}}
 - {name: Fighters, template: colony/fighter_room, position: [3, 0, -7]}
 - {template: colony/queen, position: [0, 0, -8.5], set: {expLine: [3, 8, 20]}}
@@ -166,9 +172,11 @@ TEST_F(ColonyLife, AFeederChoosesByItsLoadTheSurplusTheHungryAndTheQueen) {
                                     << c.isAntHungry);
     SaveAnt(kFeeder);
     SaveLoad(kFeeder, "");
+    // Food that stands in the store's own places is no surplus.
     prefs.SetString("Feeders/Store/BoxItem", "11");
     prefs.SetInt(kSurplus, c.surplus);
-    LoadColony();
+    LoadColony(
+        R"({ItemBox: {stockPoints: [Places/*]}, children: [{name: Places, children: [{name: At, at: [[0, 0, 0], [0.2, 0, 0]]}]}]})");
     ItemBox& box = AntOf(kFeeder).MyBox();
     box.SetMaxItemCount(2, Worker::kStackStep);
     for (std::size_t i = 0; c.load[i] != 0; ++i) box.Enqueue(Item::TakeFromPool(ItemType::Food));

@@ -206,7 +206,7 @@ TEST_F(WorkSpaceTest, FifteenDiggersSentToTheDoorAllWorkThere) {
 TEST_F(WorkSpaceTest, TheDoorTakesThePlayersSandForFreeAndThenLetsGo) {
   SaveLoad("Player", "010");
   LoadNest();
-  SteerTo({0, 0, 0});
+  SteerTo(MapManager::Main()->GetDoorPoint()->Position());
   Wait(1);
   EXPECT_EQ(PlayerAnt().MyBox().ItemSave(), "1");
   EXPECT_EQ(PlayerAnt().HPValue(), 100);

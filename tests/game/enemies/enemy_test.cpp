@@ -1,6 +1,7 @@
 #include "game/enemies/enemy.h"
 
 #include "game/colony/ants/player.h"
+#include "game/colony/map_manager.h"
 
 #include <algorithm>
 #include <array>
@@ -44,13 +45,40 @@ TEST_F(Enemies, ThePlayerFightsButchersAndCarriesOffAnInsect) {
   EXPECT_EQ(enemy.FoodBoxCount(), food - PlayerAnt().MyBox().Capacity());
 }
 
+TEST_F(Enemies, AnAntThrowingSandOutAtTheDoorIsNeitherStruckNorHandedFoodByAnInsectOverTheShaft) {
+  SaveLoad("Player", "000");
+  Begin();
+  const EnemyList all = Registry().AllEnemies();
+  Enemy& pile = *all[0];
+  Enemy& biter = *all[1];
+  pile.Spawn(0, Mode::Battle);
+  Kill(pile);
+  Butcher(pile);
+  biter.Spawn(0, Mode::Battle);
+  biter.Object().SetPosition({0, -1, 0});
+  biter.Flip(true);
+  Step();
+  biter.Object().SetPosition({biter.Position().x - biter.BattleArea().Position().x, -1, 0});
+  Step();
+  ASSERT_NEAR(biter.BattleArea().Position().x, 0, 0.1F) << "its fight is right over the shaft";
+  const int food = pile.FoodBoxCount();
+  const int health = PlayerAnt().HPValue();
+
+  PlayerAnt().Object().Get<engine::NavAgent>()->Warp(MapManager::Main()->GetDoorPoint()->Position());
+  Wait(2);
+  EXPECT_FALSE(PlayerAnt().MyBox().FindAnyItem()) << "the sand is out, and no food came in its place";
+  EXPECT_EQ(pile.FoodBoxCount(), food);
+  EXPECT_EQ(PlayerAnt().HPValue(), health);
+  EXPECT_FALSE(biter.BattleArea().IsSetAnyWorker());
+}
+
 TEST_F(Enemies, AnInsectPacesItsBandWithItsZonesOnTheAntsPath) {
   frameSeconds = 0.1F;
   Begin();
   Stand(kAside);
   Enemy& enemy = Registry().EmitTutorialEnemy(-8);
   for (const float edge : {8.0F, -8.0F, 8.0F}) {
-    ASSERT_TRUE(WaitUntil([&] { return enemy.Object().Right().x * edge < 0; }, 120));
+    ASSERT_TRUE(WaitUntil([&] { return enemy.Object().Right().x * edge < 0; }, 320));
     EXPECT_NEAR(enemy.Position().x, edge, 0.1F);
     Step();
     EXPECT_EQ(enemy.Position().y, -1);

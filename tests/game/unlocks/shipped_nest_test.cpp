@@ -116,8 +116,15 @@ TEST_F(ShippedNest, OffersNothingButTheTutorialsRoomsUntilTheyAreAllOpen) {
   EXPECT_TRUE(Scenes().FindFirst<LevelMenu>()->IsActive()) << "the pad is still there after a restart";
 }
 
-TEST_F(ShippedNest, HasAnEggForEverySlot) {
-  EXPECT_EQ(Queen::Main()->LevelCount(), std::ssize(Scenes().FindAll<AIAntPack>()));
+TEST_F(ShippedNest, HasAnEggForEverySlotThatStartsEmptyAndAFeederAndTwoFightersBeforeAnyEgg) {
+  const auto packs = Scenes().FindAll<AIAntPack>();
+  std::vector<WorkerType> born;
+  for (const auto& pack : packs) {
+    if (pack->Level().Value() > 0) born.push_back(pack->AntWorker().Type());
+  }
+  EXPECT_EQ(Queen::Main()->LevelCount(), std::ssize(packs) - std::ssize(born));
+  std::ranges::sort(born);
+  EXPECT_EQ(born, (std::vector{WorkerType::Battle, WorkerType::Battle, WorkerType::Sheff}));
 }
 
 TEST_F(ShippedNest, HasEveryZoneAndHomeOnTheMeshAndNoHomeAtADigPoint) {

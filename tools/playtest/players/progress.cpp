@@ -25,6 +25,7 @@ Progress Progress::Of(const WorldView& world) {
   for (const game::AIAntPack* slot : world.Slots()) {
     const game::Worker& ant = slot->AntWorker();
     progress.antsByKind.at(static_cast<std::size_t>(ant.Type())) += ant.IsActive() ? 1 : 0;
+    progress.antsAtStart += slot->Level().DefaultValue() > 0 ? 1 : 0;
   }
   for (const game::WorkerType kind : game::kWorkerTypes) {
     progress.upgradesByKind.at(static_cast<std::size_t>(kind)) = WorldView::Upgrades(kind).BeginUpgradeLevel();

@@ -34,6 +34,8 @@ struct Progress {
   int areasOpen = 0;
   int areas = 0;
   int antSlots = 0;
+  /// The ants that a new colony has before any egg is laid.
+  int antsAtStart = 0;
   ByKind antsByKind{};
   ByKind upgradesByKind{};
 };
