@@ -11,6 +11,9 @@ void main() {
   float up = vPoint.y / vBlade.y;
   float across = vPoint.x - vBlade.w * up * up;
   float halfWidth = (vBlade.z + uPixel) * (1.0 - up * up) - uPixel;
+  // The quad is wide enough for the blade's bow, and the software renderer skips pixels that are discarded together.
+  float covered = Inside(abs(across) - halfWidth);
+  if (covered == 0.0) discard;
   vec3 color = vColor * (0.93 + 0.1 * up + 0.045 * Inside(across));
-  oColor = vec4(color, 1.0) * Inside(abs(across) - halfWidth);
+  oColor = vec4(color, 1.0) * covered;
 }

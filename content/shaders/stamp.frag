@@ -69,9 +69,14 @@ void main() {
     surface = Triangle(vFirst.xy, vFirst.zw, vSecond.xy, vSecond.z, vSecond.w);
   }
 
+  // Most of a quad lies outside its shape, where the colour would come to nothing: the software renderer skips the
+  // rest for pixels that are discarded together.
+  float alpha = vColor.a * surface.alpha;
+  float covered = Inside(surface.gap - outline);
+  if (covered == 0.0 || alpha == 0.0) discard;
+
   vec3 color = Lit(vColor.rgb, surface.slope, vFinish.z, vFinish.w);
   float fill = Inside(surface.gap);
-  float line = Inside(surface.gap - outline) - fill;
-  float alpha = vColor.a * surface.alpha;
+  float line = covered - fill;
   oColor = vec4(color * fill + mix(kInk, vColor.rgb, 0.08) * line, fill + line) * alpha;
 }

@@ -39,6 +39,14 @@ TEST_F(Pace, TheNestTakesHoursWithSomethingNewEveryFiveMinutesAndRewardsShortenI
   EXPECT_LT(withRewards, 0.92 * secondsToComplete(false));
 }
 
+TEST_F(Pace, ACasualPlayerDigsTheNestOutWithinFiveHoursBreaksIncludedAndNeverStallsLongInASitting) {
+  // A person stops mining once nothing is left to buy, and looks in on the queen now and then.
+  Launch(PlayerKind::Casual, 1);
+  EXPECT_TRUE(Reaches(Goal::Complete, 5 * kHour));
+  game->Finish();
+  EXPECT_LE(game->Measured().StallMinutesMax(), 8);
+}
+
 TEST_F(Pace, AColonyLeftAloneAfterAnHourDigsTheNestOutAndFightsOnPastTheWaveTable) {
   Launch(PlayerKind::Guided, 2);
   Play(kHour);

@@ -67,6 +67,8 @@ std::optional<Arguments> Arguments::Parse(int argc, const char* const* argv) {
       ->type_name("F");
   parser.add_flag("--offline", play.app.isOffline, "The device reports that it has no network");
   parser.add_flag("--consent-region", play.app.isConsentRegion, "The player is asked for consent to adverts");
+  parser.add_flag("--draw", arguments.drawsEveryFrame,
+                  "Draws every frame offscreen, and reports the processor time that drawing took");
   parser.add_flag_callback(
       "--no-rewards", [&] { play.takesRewards = false; },
       "The guided and the casual player watch no advert for a reward");

@@ -15,6 +15,8 @@ struct Arguments {
   double seconds = 0;
   /// Empty for no pictures.
   std::filesystem::path shotsDir;
+  /// Whether every frame is drawn, and what that costs measured.
+  bool drawsEveryFrame = false;
 
   /// Gives nothing when help was asked for, and prints it. A bad argument throws `std::runtime_error` with one line.
   static std::optional<Arguments> Parse(int argc, const char* const* argv);

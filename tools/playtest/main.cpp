@@ -82,7 +82,9 @@ void PrintTroubles(const Playthrough& game) {
 nlohmann::ordered_json Play(const Arguments& arguments) {
   engine::Content content = game::LoadContent();
   std::optional<Photographer> photographer;
-  if (!arguments.shotsDir.empty()) photographer.emplace(content, arguments.play.app.screenSize, arguments.shotsDir);
+  if (!arguments.shotsDir.empty() || arguments.drawsEveryFrame) {
+    photographer.emplace(content, arguments.play.app.screenSize, arguments.shotsDir, arguments.drawsEveryFrame);
+  }
   engine::Preferences preferences(arguments.play.app.saveDir);
   Playthrough game(content, preferences, arguments.play);
   Timeline timeline([](const std::string& line) { fmt::print("{}\n", line); });
@@ -116,6 +118,10 @@ nlohmann::ordered_json Play(const Arguments& arguments) {
     photographer->Finish(game);
     report["draw_calls_max"] = photographer->Most().calls;
     report["triangles_max"] = photographer->Most().triangles;
+  }
+  if (arguments.drawsEveryFrame) {
+    report["draw_cpu_us_mean"] = ToTenths(photographer->Costs().Mean());
+    report["draw_cpu_us_p99"] = ToTenths(photographer->Costs().Percentile(kHighPercentile));
   }
   return report;
 }

@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <GLES3/gl3.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <ctime>
 
 #include "engine/core/enum_names.h"
 #include "game/foundation/focus_camera.h"
@@ -36,6 +39,16 @@ constexpr std::array kDialogs{
     Dialog{"settings", "Settings/Window"},
 };
 
+/// The processor time that the process has taken, in all its threads, in microseconds.
+double ProcessMicroseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  constexpr double kMicrosecondsPerSecond = 1e6;
+  constexpr double kNanosecondsPerMicrosecond = 1e3;
+  return static_cast<double>(now.tv_sec) * kMicrosecondsPerSecond +
+         static_cast<double>(now.tv_nsec) / kNanosecondsPerMicrosecond;
+}
+
 std::string LowerCase(std::string text) {
   for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
   return text;
@@ -43,15 +56,25 @@ std::string LowerCase(std::string text) {
 
 }  // namespace
 
-Photographer::Photographer(const engine::Content& content, engine::Vec2 screenSize, std::filesystem::path folder)
+Photographer::Photographer(const engine::Content& content, engine::Vec2 screenSize, std::filesystem::path folder,
+                           bool drawsEveryFrame)
     : folder(std::move(folder)),
       offscreen(static_cast<int>(screenSize.x), static_cast<int>(screenSize.y)),
-      renderer(content) {
-  std::filesystem::create_directories(this->folder);
+      renderer(content),
+      drawsEveryFrame(drawsEveryFrame) {
+  if (!this->folder.empty()) std::filesystem::create_directories(this->folder);
 }
 
 void Photographer::Watch(const Playthrough& game) {
   const double now = game.Seconds();
+  if (drawsEveryFrame) {
+    const double start = ProcessMicroseconds();
+    Draw();
+    // The rasteriser works behind the calls: the frame is done when all of it is.
+    glFinish();
+    costs.Add(ProcessMicroseconds() - start);
+  }
+  if (folder.empty()) return;
   std::map<std::string, double> stillWaiting;
   for (const std::string& sight : Sights(game)) {
     if (taken.contains(sight)) continue;
@@ -63,13 +86,14 @@ void Photographer::Watch(const Playthrough& game) {
     }
   }
   waiting = std::move(stillWaiting);
-  if (now >= nextMeasurement) {
+  if (now >= nextMeasurement && !drawsEveryFrame) {
     Draw();
     nextMeasurement += kSecondsBetweenMeasurements;
   }
 }
 
 void Photographer::Finish(const Playthrough& game) {
+  if (folder.empty()) return;
   for (const auto& [sight, since] : waiting) Shoot(game.Seconds(), sight);
   Shoot(game.Seconds(), "end");
 }

@@ -9,6 +9,7 @@
 #include "engine/scene/scene_object.h"
 #include "host/offscreen.h"
 #include "host/renderer.h"
+#include "playtest/players/frame_times.h"
 
 namespace playtest {
 
@@ -16,9 +17,14 @@ class Playthrough;
 
 /// Draws the game through the real renderer, offscreen, and saves a picture of each tutorial phase, of the first
 /// showing of each dialog, menu and banner, and of every tenth minute. File names begin with the time of play.
+///
+/// Asked to draw every frame, as a window would, it also measures what drawing costs the processor: the time of the
+/// whole process, rasteriser threads included, from the start of a frame's drawing until the picture is finished.
 class Photographer {
  public:
-  Photographer(const engine::Content& content, engine::Vec2 screenSize, std::filesystem::path folder);
+  /// With an empty `folder` it saves no pictures.
+  Photographer(const engine::Content& content, engine::Vec2 screenSize, std::filesystem::path folder,
+               bool drawsEveryFrame);
 
   /// Call it after every frame.
   void Watch(const Playthrough& game);
@@ -27,6 +33,8 @@ class Photographer {
 
   /// The most of each that a frame took. Besides those it saves, it draws one every few seconds to measure it.
   host::gl::DrawCount Most() const { return most; }
+  /// The processor time of each frame drawn, in microseconds, when every frame is.
+  const FrameTimes& Costs() const { return costs; }
 
  private:
   /// The names of all that is on show now and deserves a picture.
@@ -42,6 +50,8 @@ class Photographer {
   std::set<std::string> taken;
   double nextMeasurement = 0;
   host::gl::DrawCount most;
+  bool drawsEveryFrame;
+  FrameTimes costs;
 };
 
 }  // namespace playtest

@@ -10,8 +10,9 @@ namespace {
 
 constexpr float kTunnelRadius = 0.45F;
 constexpr int kPiecesPerSpan = 6;
-/// From the middle of the plug to the dig point, where an ant's jaws just reach it, and to the sign on its far side.
-constexpr float kDigDistance = 0.85F;
+/// From the middle of the plug to the dig point, so that the dig zone's ring takes in every place where an ant's jaws
+/// touch the plug; and to the sign on the plug's far side.
+constexpr float kDigDistance = 0.66F;
 constexpr float kSignDistance = 1.15F;
 /// How far along from the plug to the middle of the room the cut-away looks.
 constexpr float kCameraShare = 0.7F;

@@ -26,6 +26,8 @@ class Object {
 };
 
 using BufferObject = Object<glGenBuffers, glDeleteBuffers>;
+using FramebufferObject = Object<glGenFramebuffers, glDeleteFramebuffers>;
+using RenderbufferObject = Object<glGenRenderbuffers, glDeleteRenderbuffers>;
 using TextureObject = Object<glGenTextures, glDeleteTextures>;
 using VertexArrayObject = Object<glGenVertexArrays, glDeleteVertexArrays>;
 

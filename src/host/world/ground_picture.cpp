@@ -79,14 +79,15 @@ GroundPicture::GroundPicture(const std::filesystem::path& shaders)
   BakeGrain(grain);
 }
 
-void GroundPicture::Prepare(const engine::Ground& shown) {
+bool GroundPicture::Prepare(const engine::Ground& shown) {
   if (ground.Get() != &shown) {
     ground = &shown;
     nest.emplace(shown);
     scenery.emplace(shown.Appearance(), *nest);
     BakeStrata(shown.Appearance().strata, strata);
+    return false;
   }
-  nest->Refresh(shown);
+  return !nest->Refresh(shown);
 }
 
 void GroundPicture::DrawSky(const View& view, gl::DrawCount& count) {

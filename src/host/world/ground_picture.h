@@ -19,8 +19,9 @@ class GroundPicture {
  public:
   explicit GroundPicture(const std::filesystem::path& shaders);
 
-  /// Call first in each frame: the other operations draw the ground given here.
-  void Prepare(const engine::Ground& shown);
+  /// Call first in each frame: the other operations draw the ground given here. False when it looks different from
+  /// the last call, because it is another ground or a hollow has opened further.
+  bool Prepare(const engine::Ground& shown);
 
   void DrawSky(const View& view, gl::DrawCount& count);
   void DrawGrass(const View& view, double seconds, gl::DrawCount& count);

@@ -69,20 +69,23 @@ NestMap::Region NestMap::Enclose(const std::vector<Patch>& patches) {
   return {all.min - 1, all.end + Cell(1, 0)};
 }
 
-void NestMap::Refresh(const engine::Ground& ground) {
+bool NestMap::Refresh(const engine::Ground& ground) {
   std::vector<Patch*> starting;
   for (std::size_t i = 0; i < patches.size(); ++i) {
     if (patches[i].openness == 0 && ground.Cavities()[i].openness > 0) starting.push_back(&patches[i]);
   }
   Breach(starting);
 
+  bool isChanged = false;
   for (std::size_t i = 0; i < patches.size(); ++i) {
     Patch& patch = patches[i];
     const float openness = ground.Cavities()[i].openness;
     if (patch.openness == openness) continue;
     patch.openness = openness;
     Compose(patch.region);
+    isChanged = true;
   }
+  return isChanged;
 }
 
 void NestMap::Breach(const std::vector<Patch*>& starting) const {

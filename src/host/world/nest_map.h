@@ -23,8 +23,8 @@ class NestMap {
 
   explicit NestMap(const engine::Ground& ground);
 
-  /// Catches up with the hollows that have opened since the last call.
-  void Refresh(const engine::Ground& ground);
+  /// Catches up with the hollows that have opened since the last call. True if the texture changed.
+  bool Refresh(const engine::Ground& ground);
 
   /// Whether a disc lies wholly in the soil, clear of every hollow whether open or covered.
   bool IsSolid(engine::Vec2 center, float radius) const;

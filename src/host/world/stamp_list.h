@@ -19,6 +19,9 @@ struct Stamp {
   engine::Vec4 finish;  ///< Kind, outline, shade and gloss.
 };
 
+/// The rectangle that holds the quad of a stamp, as stamp.vert places it for pixels of size `pixel`.
+engine::Rect BoundsOf(const Stamp& stamp, float pixel);
+
 /// The surface of a shape. The defaults give a flat patch of colour.
 struct Paint {
   engine::Color color;
@@ -57,6 +60,8 @@ class StampList {
 
   /// Adds those of another list's stamps that are in view.
   void AddVisible(const StampList& other, const View& view);
+
+  void Append(std::span<const Stamp> more) { stamps.insert(stamps.end(), more.begin(), more.end()); }
 
   void Clear() { stamps.clear(); }
   std::span<const Stamp> Stamps() const { return stamps; }

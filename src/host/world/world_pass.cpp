@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
+#include <string_view>
 #include <tuple>
 
 #include "engine/camera/viewpoint.h"
@@ -25,6 +28,21 @@ constexpr float kHeightStep = 0.02F;
 constexpr float kAnimatedReach = 1.5F;
 /// What stands in a hollow grows to its size in the last part of the opening, from this exposure on.
 constexpr float kAppearFrom = 0.5F;
+/// The soil is opaque below the ground line. The kept rows stop this many pixels short of it.
+constexpr float kKeptBelowLine = 2;
+/// A share of a pixel that covers the rasteriser's rounding at the edge of a quad.
+constexpr float kRoundingMargin = 0.5F;
+
+/// The rows of pixels, from the bottom, whose centres lie in opaque soil.
+int OpaqueSoilRows(const View& view, int screenRows) {
+  const float rowHeight = view.area.height / static_cast<float>(screenRows);
+  const float rows = std::ceil((-kKeptBelowLine * view.pixel - view.area.y) / rowHeight - 0.5F);
+  return static_cast<int>(std::clamp(rows, 0.0F, static_cast<float>(screenRows)));
+}
+
+std::uint64_t LookOf(std::span<const Stamp> stamps) {
+  return std::hash<std::string_view>()({reinterpret_cast<const char*>(stamps.data()), stamps.size_bytes()});
+}
 
 }  // namespace
 
@@ -35,30 +53,130 @@ void WorldPass::Draw(const View& view, gl::DrawCount& count) {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
   const engine::Ground* ground = engine::Roster<engine::Ground>::Latest();
-  if (ground != nullptr) DrawGround(*ground, view, count);
-
+  const bool isGroundSame = ground != nullptr && groundPicture.Prepare(*ground);
   GatherFigures(ground, view);
-  for (const Model::Layer layer : kLayers) PaintLayer(layer, false);
+  PaintPieces(ground, view);
+  int keptRows = 0;
+  const StillPlan::Use use = PlanStill(ground, isGroundSame, view, keptRows);
+
+  if (ground != nullptr) DrawGround(view, use, keptRows, count);
+  if (use == StillPlan::Use::Redraw) {
+    AddPieces(true);
+    DrawStamps(view, count);
+    kept->Keep(0, keptRows);
+  }
+  AddPieces(false);
   PaintParticles(view);
   DrawStamps(view, count);
 }
 
 void WorldPass::DrawForeground(const View& view, gl::DrawCount& count) {
-  for (const Model::Layer layer : kLayers) PaintLayer(layer, true);
+  for (const Model::Layer layer : kLayers) {
+    for (const Placed& placed : figures) {
+      if (placed.inForeground && placed.figure.model->layer == layer) ModelPainter::PaintShadow(placed.figure, stamps);
+    }
+    for (const Placed& placed : figures) {
+      if (placed.inForeground && placed.figure.model->layer == layer) painter.Paint(placed.figure, stamps);
+    }
+  }
   DrawStamps(view, count);
 }
 
-void WorldPass::DrawGround(const engine::Ground& ground, const View& view, gl::DrawCount& count) {
+void WorldPass::AddPieces(bool areKept) {
+  std::size_t begin = 0;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (isKept[i] == areKept) stamps.Append(painted.Stamps().subspan(begin, pieceEnds[i] - begin));
+    begin = pieceEnds[i];
+  }
+}
+
+StillPlan::Use WorldPass::PlanStill(const engine::Ground* ground, bool isGroundSame, const View& view, int& keptRows) {
+  GLint viewport[4] = {};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  const Background now{ground, view.area, {viewport[2], viewport[3]}};
+  const bool isSame = isGroundSame && now == background;
+  background = now;
+
+  keptRows = ground != nullptr ? OpaqueSoilRows(view, now.screen.y) : 0;
+  if (keptRows == 0) {
+    plan.Forget();
+    isKept.assign(pieces.size(), false);
+    return StillPlan::Use::None;
+  }
+  const float top = view.area.y + static_cast<float>(keptRows) * view.area.height / static_cast<float>(now.screen.y);
+  const StillPlan::Use use = plan.Plan(isSame, pieces, top, isKept);
+  if (use == StillPlan::Use::Redraw && (!kept || glm::ivec2(kept->Width(), kept->Height()) != now.screen)) {
+    kept.emplace(now.screen.x, now.screen.y);
+  }
+  return use;
+}
+
+void WorldPass::DrawGround(const View& view, StillPlan::Use use, int keptRows, gl::DrawCount& count) {
   const double seconds = engine::Time().Now();
-  groundPicture.Prepare(ground);
-  groundPicture.DrawSky(view, count);
+  // The sky stands still too. The kept picture holds it above the kept rows, as it is before the clouds.
+  if (use == StillPlan::Use::Reuse) {
+    kept->Show(count);
+    // Nothing more is drawn in the kept rows before the live pieces: neither what the soil hides nor the soil, whose
+    // quad stays the same so that the rows above are coloured exactly as before.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, keptRows, background.screen.x, background.screen.y - keptRows);
+  } else {
+    groundPicture.DrawSky(view, count);
+    if (use == StillPlan::Use::Redraw) kept->Keep(keptRows, background.screen.y - keptRows);
+  }
   PaintClouds(view, seconds, stamps);
   DrawStamps(view, count);
   groundPicture.DrawGrass(view, seconds, count);
   stamps.AddVisible(groundPicture.Scattered().standing, view);
   DrawStamps(view, count);
   groundPicture.DrawSoil(view, count);
-  stamps.AddVisible(groundPicture.Scattered().buried, view);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void WorldPass::PaintPieces(const engine::Ground* ground, const View& view) {
+  painted.Clear();
+  pieces.clear();
+  pieceEnds.clear();
+  const float pixel = view.pixel;
+  if (ground != nullptr) {
+    StampList buried;
+    buried.AddVisible(groundPicture.Scattered().buried, view);
+    for (const Stamp& stamp : buried.Stamps()) {
+      const std::size_t begin = painted.Stamps().size();
+      painted.Append({&stamp, 1});
+      EndPiece(begin, pixel);
+    }
+  }
+  for (const Model::Layer layer : kLayers) {
+    for (const Placed& placed : figures) {
+      if (placed.inForeground || placed.figure.model->layer != layer) continue;
+      const std::size_t begin = painted.Stamps().size();
+      ModelPainter::PaintShadow(placed.figure, painted);
+      EndPiece(begin, pixel);
+    }
+    for (const Placed& placed : figures) {
+      if (placed.inForeground || placed.figure.model->layer != layer) continue;
+      const std::size_t begin = painted.Stamps().size();
+      painter.Paint(placed.figure, painted);
+      EndPiece(begin, pixel);
+    }
+  }
+}
+
+void WorldPass::EndPiece(std::size_t begin, float pixel) {
+  // Rounding in the rasteriser reaches no farther than this.
+  const float margin = kRoundingMargin * pixel;
+  const std::span<const Stamp> made = painted.Stamps().subspan(begin);
+  if (made.empty()) return;
+  engine::Vec2 low(std::numeric_limits<float>::max());
+  engine::Vec2 high(std::numeric_limits<float>::lowest());
+  for (const Stamp& stamp : made) {
+    const engine::Rect bounds = BoundsOf(stamp, pixel);
+    low = glm::min(low, bounds.Min() - margin);
+    high = glm::max(high, bounds.Max() + margin);
+  }
+  pieces.push_back({LookOf(made), engine::Rect::Between(low, high)});
+  pieceEnds.push_back(painted.Stamps().size());
 }
 
 void WorldPass::GatherFigures(const engine::Ground* ground, const View& view) {
@@ -91,18 +209,6 @@ void WorldPass::AddFigure(Figure figure, float ahead, const engine::Ground* cove
   matrix[3] = engine::Vec4(drawnAt, 1);
   figures.push_back(
       {figure, static_cast<int>(std::lround((position.y + ahead) / kHeightStep)), figures.size(), inForeground});
-}
-
-void WorldPass::PaintLayer(Model::Layer layer, bool inForeground) {
-  const auto isPainted = [&](const Placed& placed) {
-    return placed.figure.model->layer == layer && placed.inForeground == inForeground;
-  };
-  for (const Placed& placed : figures) {
-    if (isPainted(placed)) ModelPainter::PaintShadow(placed.figure, stamps);
-  }
-  for (const Placed& placed : figures) {
-    if (isPainted(placed)) painter.Paint(placed.figure, stamps);
-  }
 }
 
 void WorldPass::PaintParticles(const View& view) {

@@ -1,14 +1,17 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "engine/particles/particle.h"
 #include "host/gl/program.h"
 #include "host/gl/quad_buffer.h"
+#include "host/gl/screen_copy.h"
 #include "host/world/ground_picture.h"
 #include "host/world/model_painter.h"
 #include "host/world/stamp_list.h"
+#include "host/world/still_plan.h"
 
 namespace host {
 
@@ -18,6 +21,11 @@ namespace host {
 /// `DrawForeground`, which the renderer calls once the world's canvases are drawn. Every shape is a quad whose shader
 /// knows its exact edge, which gives outlines and smooth edges for two triangles, and lets all the models go in one
 /// call.
+///
+/// Below the ground line the soil hides all that is drawn before it, so a picture of the soil and of what stands still
+/// on it is kept from one frame to the next (`StillPlan` says what goes in), and in the next frames the soil's own
+/// draw copies those rows from it. What moves is drawn over it in every frame, as are the sky, the clouds and the
+/// grass, which the wind keeps moving. The picture is copied from the screen in a frame that drew it all anyway.
 class WorldPass {
  public:
   explicit WorldPass(const std::filesystem::path& shaders);
@@ -34,11 +42,25 @@ class WorldPass {
     bool inForeground = false;
   };
 
-  void DrawGround(const engine::Ground& ground, const View& view, gl::DrawCount& count);
+  /// What the kept picture shows behind its pieces. When any of it changes, the picture is stale.
+  struct Background {
+    const engine::Ground* ground = nullptr;
+    engine::Rect area;
+    glm::ivec2 screen{0};
+    bool operator==(const Background&) const = default;
+  };
+
+  void DrawGround(const View& view, StillPlan::Use use, int keptRows, gl::DrawCount& count);
   void GatherFigures(const engine::Ground* ground, const View& view);
+  /// Paints what lies over the soil into `painted`, as pieces that can each be kept or drawn live.
+  void PaintPieces(const engine::Ground* ground, const View& view);
+  /// Makes a piece of what was painted since `begin`, for pixels of size `pixel`.
+  void EndPiece(std::size_t begin, float pixel);
+  /// Adds the pieces that are kept, or those that are not, to the stamps to draw.
+  void AddPieces(bool areKept);
+  StillPlan::Use PlanStill(const engine::Ground* ground, bool isGroundSame, const View& view, int& keptRows);
   /// Leaves out what is out of view, or under the soil of `cover` if there is one.
   void AddFigure(Figure figure, float ahead, const engine::Ground* cover, const View& view, bool inForeground = false);
-  void PaintLayer(engine::Model::Layer layer, bool inForeground);
   void PaintParticles(const View& view);
   void DrawStamps(const View& view, gl::DrawCount& count);
 
@@ -49,6 +71,14 @@ class WorldPass {
   std::vector<Placed> figures;
   std::vector<engine::Particle> particles;
   StampList stamps;
+
+  StampList painted;
+  std::vector<StillPlan::Piece> pieces;
+  std::vector<std::size_t> pieceEnds;  ///< Where in `painted` each piece ends.
+  std::vector<bool> isKept;
+  StillPlan plan;
+  Background background;
+  std::optional<gl::ScreenCopy> kept;
 };
 
 }  // namespace host

@@ -30,7 +30,7 @@ class ColonyLife : public test::ColonyTest {
 - name: Feeders
   template: colony/feeder_room
   position: [-2.5, 0, -5]
-  set: {slots: [[-0.5, 0, -0.6], [0.5, 0, -0.6]]}
+  set: {slots: [[-0.3, 0, -0.6], [0.3, 0, -0.6]]}
   children: [{name: Store, children: [{name: Box, )" +
              store.substr(1, store.size() - 2) + R"(}]}]
 - {name: Diggers, template: colony/digger_room, position: [2, 0, -5], set: {slots: [[0, 0, 0], [1.5, 0, 0]]}}
@@ -76,6 +76,7 @@ TEST_F(ColonyLife, ThePlayerFeedsTheQueenAndCarriesHerEggToASlotWhoseAntThenWork
   EXPECT_EQ(Colony().GetAllAntCount(), 1);
 }
 
+// The two feeders' egg zones overlap between their beds.
 TEST_F(ColonyLife, OneEggMakesOneAntEvenBetweenTwoSlots) {
   SaveLoad("Player", "2");
   LoadColony();

@@ -7,6 +7,7 @@
 #include "engine/ground/nest_wall.h"
 #include "engine/nav/nav_obstacle.h"
 #include "engine/nav/nav_surface.h"
+#include "game/colony/work/work_type.h"
 #include "nest_fixture.h"
 
 namespace game {
@@ -16,6 +17,9 @@ namespace {
 constexpr float kAntRadius = 0.15F;
 constexpr float kFullSpeed = 2.5F;
 const Vec2 kThumb{270, 300};
+const Vec3 kPlayerHome{0, 0, -2.2F};
+const Vec2 kFirstPlug{1.5F, -1.8F};
+constexpr float kPlugRadius = 0.6F;
 constexpr float kProbeStep = 0.04F;
 /// Half a tunnel's width, and the rounding where it meets another hollow.
 constexpr float kWidestMouth = 0.6F;
@@ -35,20 +39,19 @@ struct Opening {
   Vec2 inward;
 };
 
-class Steering : public test::NestFixture {
+/// The shipped nest, as it is drawn and walked.
+class NestFloor : public test::NestFixture {
  protected:
   void SetUp() override {
-    frameSeconds = 0.125F;
     LoadNest(R"(
 - {template: nest/nest}
 - {template: nest/gems}
 - {template: nest/setup}
 )");
-    for (const auto& area : Scenes().FindAll<UnlockArea>()) {
-      if (!area->IsComingSoon()) area->SetMode(static_cast<int>(Mode::Completed));
-    }
-    Wait(60);
-    frameSeconds = 1.0F / 60;
+  }
+
+  /// Once the nest has settled into what is open.
+  void LookAtTheNest() {
     for (const auto& hollow : Scenes().FindAll<engine::Hollow>()) {
       if (hollow->IsDrawn() && !hollow->IsCovered()) hollows.push_back(hollow);
     }
@@ -153,6 +156,21 @@ class Steering : public test::NestFixture {
   std::vector<const engine::NavObstacle*> furniture;
 };
 
+/// With every area dug out.
+class Steering : public NestFloor {
+ protected:
+  void SetUp() override {
+    frameSeconds = 0.125F;
+    NestFloor::SetUp();
+    for (const auto& area : Scenes().FindAll<UnlockArea>()) {
+      if (!area->IsComingSoon()) area->SetMode(static_cast<int>(Mode::Completed));
+    }
+    Wait(60);
+    frameSeconds = 1.0F / 60;
+    LookAtTheNest();
+  }
+};
+
 // So every way in or through is walkable over the width that is drawn, less the ant's radius: less half of it on
 // either side.
 TEST_F(Steering, AnAntsCentreReachesEveryPointOfTheDrawnFloorThatIsHalfItsRadiusFromTheWall) {
@@ -233,6 +251,71 @@ TEST_F(Steering, APushTowardADrawnOpeningEntersIt) {
     fmt::print("{}: {} of {} pushes entered, the slowest at {:.2f} of full speed\n", kind, tally.entered, tally.pushes,
                tally.slowest);
   }
+}
+
+TEST_F(Steering, EveryZoneAdmitsThePlayerWhereverItsRingIsDrawnAndNowhereElse) {
+  int zones = 0;
+  int places = 0;
+  for (const auto& zone : Scenes().FindAll<WorkSpace>()) {
+    const SceneObject* ring = zone->Object().Find("Marking/Ring");
+    const WorkType type = zone->Type();
+    const bool admitsAnEmptyPlayer = type == WorkType::Battle || type == WorkType::Butcher ||
+                                     type == WorkType::GetFood || type == WorkType::GetEgg ||
+                                     type == WorkType::GetSand || type == WorkType::GetGem;
+    if (ring == nullptr || !ring->IsActiveInHierarchy() || !admitsAnEmptyPlayer) {
+      continue;
+    }
+    ++zones;
+    const Vec2 center = engine::Flat(zone->Position());
+    const float radius = ring->Scale().x;
+    for (int turn = 0; turn < 8; ++turn) {
+      const Vec2 way = engine::Heading(static_cast<float>(turn) * glm::radians(45.0F));
+      for (const float share : {0.9F, 1.2F}) {
+        const Vec2 place = center + way * radius * share;
+        if (!IsWalkable(place)) continue;
+        ++places;
+        PlayerAnt().WarpTo(engine::OnFloor(place));
+        Step(2);
+        const auto& workers = zone->BeginWorkers();
+        const bool isAdmitted = std::find(workers.begin(), workers.end(), &PlayerAnt()) != workers.end();
+        EXPECT_EQ(isAdmitted, share < 1) << zone->Object().Path() << " at " << place.x << ", " << place.y;
+        PlayerAnt().WarpTo(engine::OnFloor(center + Vec2(0, 3)));
+        Step(2);
+      }
+    }
+  }
+  fmt::print("{} zones, {} places inside and outside their rings\n", zones, places);
+  EXPECT_GE(zones, 10);
+}
+
+class FreshNest : public NestFloor {
+ protected:
+  void SetUp() override {
+    NestFloor::SetUp();
+    LookAtTheNest();
+  }
+};
+
+TEST_F(FreshNest, StoppingAnywhereWithinTheFirstPlugsRingStartsTheDig) {
+  const WorkSpace& zone = *Get<UnlockArea>("Nest/FirstRoom/Area").UnlockPoint();
+  const Vec2 center = engine::Flat(zone.Position());
+  const float radius = zone.Object().Find("Marking/Ring")->Scale().x;
+  int places = 0;
+  for (int step = 0; step < 16; ++step) {
+    const float share = step < 8 ? 0.5F : 0.9F;
+    const Vec2 place = center + engine::Heading(static_cast<float>(step) * glm::radians(45.0F)) * radius * share;
+    // What of the ring is drawn: the plug and the soil hide the rest.
+    if (glm::distance(place, kFirstPlug) < kPlugRadius || DrawnGap(place) > -kAntRadius / 2) continue;
+    SCOPED_TRACE(fmt::format("at {:.2f}, {:.2f}", place.x, place.y));
+    ++places;
+    PlayerAnt().WarpTo(engine::OnFloor(place));
+    EXPECT_LT(engine::FlatDistance(PlayerAnt().Position(), engine::OnFloor(place)), 0.01F) << "it cannot stand there";
+    Wait(0.3F);
+    EXPECT_GT(PlayerAnt().BeginPrimalWorkTime(), 0);
+    PlayerAnt().WarpTo(kPlayerHome);
+    Wait(0.2F);
+  }
+  EXPECT_GE(places, 6);
 }
 
 }  // namespace

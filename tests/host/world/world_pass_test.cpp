@@ -1,9 +1,11 @@
 #include <fmt/core.h>
 
 #include "engine/camera/camera.h"
+#include "engine/core/device.h"
 #include "engine/ground/hollow.h"
 #include "host/offscreen.h"
 #include "host/renderer.h"
+#include "host/world/still_plan.h"
 #include "support/scene_test.h"
 
 namespace host {
@@ -53,6 +55,12 @@ class WorldPicture : public test::SceneTest {
     return high.x > low.x ? engine::Rect::Between(low, high) : engine::Rect{};
   }
 
+  /// Draws the same frame until what stands still in it is drawn from the kept picture.
+  gl::DrawCount Settle() {
+    for (int frame = 0; frame < 2 * StillPlan::kSettleFrames; ++frame) renderer.Draw();
+    return renderer.Draw();
+  }
+
   Offscreen offscreen{kWidth, kHeight};
   Renderer renderer{content};
 };
@@ -80,6 +88,39 @@ TEST_F(WorldPicture, ACoveredRoomOpensFromItsTunnelAndShowsWhatStandsInIt) {
 
   LoadWorld(nest);
   EXPECT_FALSE(IsFloorAt(0, -5)) << "a new run is drawn from its own nest";
+}
+
+TEST_F(WorldPicture, WhatStandsStillIsDrawnOnceAndAgainWhenItMovesARoomOpensOrTheScreenChanges) {
+  LoadWorld(R"(
+- {name: Shaft, Hollow: {points: [[0, 0.1], [0, -4]], radius: 0.45}}
+- {name: Room, position: [0, 0, -6], Hollow: {size: [3, 4], covered: true}}
+- {name: Dot, position: [0, 0, -1], ModelView: {model: dot}}
+)");
+  const gl::DrawCount direct = renderer.Draw();
+  const std::vector<std::uint8_t> drawn = offscreen.Pixels();
+  const gl::DrawCount kept = Settle();
+  EXPECT_EQ(offscreen.Pixels(), drawn);
+  EXPECT_LT(kept.triangles, direct.triangles);
+  EXPECT_LE(kept.calls, direct.calls);
+
+  Find("Dot").SetPosition({0, 0, -3});
+  EXPECT_EQ(ColorAt(0, -3), kRed);
+  EXPECT_NE(ColorAt(0, -1), kRed);
+
+  Settle();
+  Get<engine::Hollow>("Room").Uncover();
+  Wait(2);
+  EXPECT_TRUE(IsFloorAt(0, -5));
+  Settle();
+  EXPECT_TRUE(IsFloorAt(0, -5));
+  EXPECT_EQ(ColorAt(0, -3), kRed);
+
+  engine::Shared<engine::Screen>().Resize({kWidth, kHeight / 2});
+  renderer.Draw();
+  const std::vector<std::uint8_t> resized = offscreen.Pixels();
+  EXPECT_NE(resized, drawn);
+  Settle();
+  EXPECT_EQ(offscreen.Pixels(), resized);
 }
 
 TEST_F(WorldPicture, WhatIsHigherIsLiftedAndInFrontAndWhatIsLowerStandsOnTheLine) {

@@ -81,6 +81,18 @@ constexpr double kShunSeconds = 90;
 constexpr float kSecondsToRegrip = 0.5F;
 /// It wanders no farther than this from where it looked around, in one go.
 constexpr float kNearEnough = 0.8F;
+/// How long one screenful holds its interest, and how long it then leaves that place be.
+constexpr double kInterestLeast = 5 * kMinute;
+constexpr double kInterestMost = 15 * kMinute;
+constexpr double kTiredLeast = 3 * kMinute;
+constexpr double kTiredMost = 10 * kMinute;
+/// Now and then it goes to look at a room it has not seen for a while, such as how the queen is doing.
+constexpr double kRevisitLeast = 3 * kMinute;
+constexpr double kRevisitMost = 10 * kMinute;
+/// Two rooms' middles this near are one room.
+constexpr float kSameRoom = 0.5F;
+/// How many screens it walks on after an insect that it lost sight of.
+constexpr int kChaseSteps = 4;
 
 constexpr std::size_t IndexOf(WorkerType kind) { return static_cast<std::size_t>(kind); }
 
@@ -229,9 +241,12 @@ void CasualPlayer::AnswerMenu(Finger& finger, float seconds) {
   const WorkerType shown = menu.LastTabType();
   if (IsUp(menu.BtnUpgrade().Get())) {
     prices.at(IndexOf(shown)) = menu.CurrentNeedGem();
+    isLineFull.at(IndexOf(shown)) = false;
     return Press(menu.BtnUpgrade()->Object(), finger, seconds);
   }
-  prices.at(IndexOf(shown)) = IsUp(menu.BtnUpgradeMax().Get()) ? std::nullopt : std::optional(menu.CurrentNeedGem());
+  const bool isFull = IsUp(menu.BtnUpgradeMax().Get());
+  prices.at(IndexOf(shown)) = isFull ? std::nullopt : std::optional(menu.CurrentNeedGem());
+  isLineFull.at(IndexOf(shown)) = isFull;
   tabsLooked.at(IndexOf(shown)) = true;
   for (const WorkerType kind : game::kWorkerTypes) {
     const engine::Button* tab = TabOf(menu, kind);
@@ -245,6 +260,7 @@ void CasualPlayer::Play(Finger& finger, float seconds) {
     goal.reset();
     return finger.Lift();
   }
+  if (WorldView::IsTutorialOver()) Tire(seconds);
   if (goal && !IsStillWanted(*goal)) EndGoal();
   if (!goal) {
     finger.Lift();
@@ -361,7 +377,30 @@ void CasualPlayer::GiveUp(std::string_view what) {
 }
 
 void CasualPlayer::LookAround() {
-  sketch.Look(engine::Camera::Main()->View().VisibleArea());
+  const engine::Rect view = engine::Camera::Main()->View().VisibleArea();
+  sketch.Look(view);
+  bool isWaveOn = false;
+  for (const game::Enemy* insect : WorldView::WaveEnemies()) {
+    isWaveOn = true;
+    const Vec3 at = insect->Object().Position();
+    if (insect->BeginMode() != game::Enemy::Mode::Battle || !IsInView(at)) continue;
+    const Vec2 flat = engine::Flat(at);
+    const Vec2 moved = insectSeen ? flat - insectSeen->first : Vec2(0);
+    const Vec2 heading = glm::length(moved) > 0 ? glm::normalize(moved) : (insectSeen ? insectSeen->second : Vec2(0));
+    insectSeen = {flat, heading};
+    chaseSteps = 0;
+  }
+  if (!isWaveOn) insectSeen.reset();
+  for (const Vec2& room : sketch.Rooms()) {
+    if (!view.Contains(room)) continue;
+    const auto known = std::find_if(roomsSeen.begin(), roomsSeen.end(),
+                                    [&](const auto& seen) { return glm::distance(seen.first, room) < kSameRoom; });
+    if (known == roomsSeen.end()) {
+      roomsSeen.emplace_back(room, now);
+    } else {
+      *known = {room, now};
+    }
+  }
   using enum Memory::Kind;
   const auto note = [&](Place place, Memory::Kind kind, bool isWanted) {
     if (!place || !IsInView(place->Position())) return;
@@ -382,6 +421,14 @@ void CasualPlayer::LookAround() {
   for (const bool isForTaking : {true, false}) {
     note(PlaceOf(game::MapManager::GetFoodBoxPoint(isForTaking)), Landmark, true);
   }
+  // What an insect leaves to butcher or carry lies where it fell, seen or not.
+  for (const game::Enemy* insect : WorldView::Enemies()) {
+    const game::Enemy::Mode mode = insect->BeginMode();
+    const Place zone = PlaceOf(insect->GetWorkPoint());
+    if (zone)
+      note(zone, Leftover,
+           (mode == game::Enemy::Mode::Butcher || mode == game::Enemy::Mode::FoodBox) && IsShown(*zone));
+  }
   note(PlaceOf(game::MapManager::Main()->GetDoorPoint()), Landmark, true);
   note(world.UpgradePad().TutorialPoint().Get(), Landmark, true);
 }
@@ -389,7 +436,8 @@ void CasualPlayer::LookAround() {
 std::optional<CasualPlayer::Goal> CasualPlayer::Choose() {
   std::erase_if(shunned, [&](const auto& entry) { return !entry.first || entry.second < now; });
   if (WorldView::IsTutorialOver()) return ChooseAfterTutorial();
-  if (const Place pointedAt = world.Arrows().CurrentTarget()) {
+  // Where it stood in vain, it does something else for a while, arrow or not.
+  if (const Place pointedAt = world.Arrows().CurrentTarget(); pointedAt && !IsShut(pointedAt)) {
     Goal arrow = ToZone(pointedAt);
     arrow.isTutorial = true;
     return arrow;
@@ -402,14 +450,40 @@ std::optional<CasualPlayer::Goal> CasualPlayer::Choose() {
     if (!IsShown(*zone) || !IsInView(zone->Position())) continue;
     if (const Goal fight = ToZone(zone); !nearest || Distance(fight) < Distance(*nearest)) nearest = fight;
   }
+  if (nearest) return nearest;
+  // The wave is still on: it goes after the insect it saw last, the way that went.
+  if (std::optional<Goal> chase = Chase()) return chase;
   // And where there is none in sight either, whatever else it sees, or it looks around for one.
-  return nearest ? nearest : ChooseAfterTutorial();
+  return ChooseAfterTutorial();
+}
+
+std::optional<CasualPlayer::Goal> CasualPlayer::Chase() {
+  if (!insectSeen) return std::nullopt;
+  const Vec2 here = engine::Flat(world.Ant().Position());
+  if (glm::distance(here, insectSeen->first) < kNearEnough) {
+    // Not there any more: on along its way, as far again as a screen is wide.
+    const float width = engine::Camera::Main()->View().VisibleArea().width;
+    insectSeen->first += insectSeen->second * width;
+    if (++chaseSteps > kChaseSteps) {
+      insectSeen.reset();
+      return std::nullopt;
+    }
+  }
+  return Goal{.point = insectSeen->first, .radius = kNearEnough, .isLook = true};
 }
 
 std::optional<CasualPlayer::Goal> CasualPlayer::ChooseAfterTutorial() {
   if (std::optional<Goal> delivery = Deliver()) return delivery;
+  if (WorldView::IsTutorialOver() && now >= nextRevisit) {
+    const bool isFirst = nextRevisit == 0;
+    nextRevisit = now + random.Range(kRevisitLeast, kRevisitMost);
+    if (std::optional<Goal> room = Revisit(); room && !isFirst) return room;
+  }
   if (std::optional<Goal> offer = Nearest(Offers())) return offer;
-  // Nothing in sight: it goes to have a look somewhere it has been.
+  // Nothing in sight: it goes to have a look somewhere it has been, elsewhere if it has had enough of here.
+  if (isTired) {
+    if (std::optional<Goal> room = Revisit()) return room;
+  }
   return GoLooking();
 }
 
@@ -443,15 +517,24 @@ std::vector<Place> CasualPlayer::Offers() const {
     if (!zone || !IsShown(*zone) || !IsInView(zone->Position())) continue;
     if (enemy->BeginMode() != game::Enemy::Mode::FoodBox || !isFull) offers.push_back(zone);
   }
+  // And what it left lying out of sight.
+  if (!isFull) {
+    for (const Place leftover : Wanted(Memory::Kind::Leftover)) {
+      if (!IsInView(leftover->Position())) offers.push_back(leftover);
+    }
+  }
   const Place egg = &game::Queen::Main()->EggDistributor().MyWorkSpace().Object();
   if (isEmptyHanded && IsShown(*egg) && IsInView(egg->Position())) offers.push_back(egg);
   // Food for a fallen ant comes from the store.
   if (isEmptyHanded && !Wanted(Memory::Kind::Fallen).empty()) {
     offers.push_back(Known(PlaceOf(game::MapManager::GetFoodBoxPoint(true))));
   }
+  // Gems are worth a walk only while the menu has something left to spend them on.
   for (const game::Gem::GemRock* rock : world.Rocks()) {
     const Place zone = PlaceOf(rock->MyWorkSpace());
-    if (zone && rock->IsActive() && IsShown(*zone) && IsInView(zone->Position())) offers.push_back(zone);
+    if (zone && rock->IsActive() && IsShown(*zone) && IsInView(zone->Position()) && IsAnythingLeftToBuy()) {
+      offers.push_back(zone);
+    }
   }
   for (const game::Rewards::RewardItem* gift : world.Gifts()) {
     if (takesRewards && gift->IsActive() && IsInView(gift->Object().Position())) offers.push_back(&gift->Object());
@@ -463,6 +546,13 @@ std::vector<Place> CasualPlayer::Offers() const {
   const bool canBuy = hasSeenMenu ? cheapest && WorldView::Gems() >= *cheapest : WorldView::Gems() > 0;
   const Place pad = Known(world.UpgradePad().TutorialPoint());
   if (canBuy && pad && pad->IsActiveInHierarchy()) offers.push_back(pad);
+  // An insect still catches the eye where it has had enough of the rest.
+  const WorldView::List<game::Enemy> insects = WorldView::Enemies();
+  std::erase_if(offers, [&](Place place) {
+    return IsTiredOf(place) && std::none_of(insects.begin(), insects.end(), [&](const game::Enemy* insect) {
+             return PlaceOf(insect->GetWorkPoint()) == place;
+           });
+  });
   return offers;
 }
 
@@ -505,6 +595,43 @@ std::optional<CasualPlayer::Goal> CasualPlayer::GoLooking() {
   const std::optional<Vec2> room = sketch.Room(random.Value());
   if (!room) return std::nullopt;
   return Goal{.point = *room, .radius = kNearEnough, .isLook = true};
+}
+
+std::optional<CasualPlayer::Goal> CasualPlayer::Revisit() {
+  const Vec2 here = engine::Flat(world.Ant().Position());
+  const std::pair<Vec2, double>* stalest = nullptr;
+  for (const auto& seen : roomsSeen) {
+    if (glm::distance(seen.first, here) < kNearEnough || (isTired && tiredOf.Contains(seen.first))) continue;
+    if (stalest == nullptr || seen.second < stalest->second) stalest = &seen;
+  }
+  if (stalest == nullptr) return std::nullopt;
+  return Goal{.point = stalest->first, .radius = kNearEnough, .isLook = true};
+}
+
+void CasualPlayer::Tire(float seconds) {
+  if (isTired && now >= tiredUntil) isTired = false;
+  const engine::Rect view = engine::Camera::Main()->View().VisibleArea();
+  // It goes by what stays on the screen: the spot where it began drops out of it once it has moved on.
+  if (!spot || !view.Contains(*spot)) {
+    spot = engine::Flat(engine::Viewpoint::DrawnAt(world.Ant().Position()));
+    spotSeconds = 0;
+    interest = random.Range(kInterestLeast, kInterestMost);
+    return;
+  }
+  spotSeconds += seconds;
+  if (spotSeconds < interest) return;
+  spot.reset();
+  tiredOf = view;
+  tiredUntil = now + random.Range(kTiredLeast, kTiredMost);
+  isTired = true;
+}
+
+bool CasualPlayer::IsTiredOf(Place place) const {
+  return isTired && place && tiredOf.Contains(engine::Flat(engine::Viewpoint::DrawnAt(place->Position())));
+}
+
+bool CasualPlayer::IsAnythingLeftToBuy() const {
+  return !hasSeenMenu || std::any_of(isLineFull.begin(), isLineFull.end(), [](bool isFull) { return !isFull; });
 }
 
 bool CasualPlayer::IsStillWanted(const Goal& goal) const {

@@ -44,13 +44,13 @@ class CasualPlayer final : public ScriptedPlayer {
     engine::Vec2 where{0};
     int times = 0;
   };
-  /// Something it saw and may come back to: an empty bed, a fallen ant, a store, the door.
+  /// Something it saw and may come back to: an empty bed, a fallen ant, an insect's leftovers, a store, the door.
   struct Memory {
-    enum class Kind { Bed, Fallen, Landmark };
+    enum class Kind { Bed, Fallen, Leftover, Landmark };
 
     Place place;
     Kind kind = Kind::Landmark;
-    /// An empty bed or a fallen ant, when last seen.
+    /// An empty bed, a fallen ant or an insect to butcher or carry, when last seen.
     bool isWanted = false;
   };
 
@@ -69,6 +69,8 @@ class CasualPlayer final : public ScriptedPlayer {
   void LookAround();
   std::optional<Goal> Choose();
   std::optional<Goal> ChooseAfterTutorial();
+  /// After the insect of the wave that it saw last, where it has gone out of sight.
+  std::optional<Goal> Chase();
   /// Where what it carries goes; none when that may wait.
   std::optional<Goal> Deliver();
   /// What the screen offers to do.
@@ -80,6 +82,13 @@ class CasualPlayer final : public ScriptedPlayer {
   std::optional<Goal> Nearest(const std::vector<Place>& places) const;
   /// To a room it has seen, to look around there.
   std::optional<Goal> GoLooking();
+  /// To the room it has seen longest ago, away from the place that it has had enough of; none before it has seen two.
+  std::optional<Goal> Revisit();
+  /// Its interest in the screenful where it has long been at work fades: for a while it leaves that place be.
+  void Tire(float seconds);
+  bool IsTiredOf(Place place) const;
+  /// Whether the upgrade menu, when it last read it, had anything left to buy; gems matter only then.
+  bool IsAnythingLeftToBuy() const;
   bool IsStillWanted(const Goal& goal) const;
   bool IsShut(Place place) const;
   engine::Vec2 Where(const Goal& goal) const;
@@ -130,6 +139,23 @@ class CasualPlayer final : public ScriptedPlayer {
   bool hasSeenMenu = false;
   bool wasMenuUp = false;
   std::array<bool, 4> tabsLooked{};
+  /// The lines that the menu showed full when it last read them.
+  std::array<bool, 4> isLineFull{};
+
+  /// The screenful it has been at work in, and for how long.
+  std::optional<engine::Vec2> spot;
+  double spotSeconds = 0;
+  double interest = 0;
+  /// What the screen showed when it tired of it, until it cares for it again.
+  engine::Rect tiredOf;
+  double tiredUntil = 0;
+  bool isTired = false;
+  /// When each room it has seen was last in view, and when it next goes to look at one.
+  std::vector<std::pair<engine::Vec2, double>> roomsSeen;
+  double nextRevisit = 0;
+  /// Where it last saw an insect of the wave, and the way that it went.
+  std::optional<std::pair<engine::Vec2, engine::Vec2>> insectSeen;
+  int chaseSteps = 0;
   std::vector<Complaint> complaints;
 };
 

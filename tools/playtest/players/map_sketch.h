@@ -27,6 +27,8 @@ class MapSketch {
 
   /// A point well inside a room it has seen, picked by `share` from 0 to 1; none before it has seen any.
   std::optional<engine::Vec2> Room(float share) const;
+  /// A point well inside each room it has seen.
+  const std::vector<engine::Vec2>& Rooms() const { return roomMiddles; }
 
  private:
   struct Hole {
