@@ -20,13 +20,16 @@ bool HasBgra() {
 
 ScreenCopy::ScreenCopy(int width, int height) : width(width), height(height) {
   glBindTexture(GL_TEXTURE_2D, colors.Name());
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
   if (HasBgra()) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, width, height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
-  } else {
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGB8, width, height);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colors.Name(), 0);
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colors.Name(), 0);
+  // Not every driver that reads such a texture draws into one.
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, width, height, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colors.Name(), 0);
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, kScreen);
 }
 
