@@ -9,4 +9,7 @@ extern "C" int dlclose(void* /*library*/) { return 0; }
 /// The D-Bus library loses one buffer of its own when SDL starts its video and finds no session bus.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 
+/// A suppressed leak is expected, so it adds no lines to what the program says when it exits.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+
 #endif
