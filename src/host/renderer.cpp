@@ -18,11 +18,14 @@ Renderer::Renderer(const engine::Content& content) : world(content.PathOf("shade
 gl::DrawCount Renderer::Draw() {
   const engine::Vec2 screen = engine::Shared<engine::Screen>().Size();
   glViewport(0, 0, static_cast<GLsizei>(screen.x), static_cast<GLsizei>(screen.y));
-  glClearColor(kBackground.r, kBackground.g, kBackground.b, kBackground.a);
-  glClear(GL_COLOR_BUFFER_BIT);
+  const engine::Camera* camera = engine::Camera::Main();
+  // A software renderer pays for a clear with a pass over every pixel, and the world's sky and soil cover them all.
+  if (camera == nullptr || !WorldPass::FillsView()) {
+    glClearColor(kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
 
   gl::DrawCount count;
-  const engine::Camera* camera = engine::Camera::Main();
   if (camera == nullptr) {
     ui.Draw(count, {UiPass::Part::Screen});
     return count;

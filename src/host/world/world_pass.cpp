@@ -48,6 +48,8 @@ std::uint64_t LookOf(std::span<const Stamp> stamps) {
 
 WorldPass::WorldPass(const std::filesystem::path& shaders) : groundPicture(shaders), stampProgram(shaders / "stamp") {}
 
+bool WorldPass::FillsView() { return engine::Roster<engine::Ground>::Latest() != nullptr; }
+
 void WorldPass::Draw(const View& view, gl::DrawCount& count) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

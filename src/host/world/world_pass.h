@@ -30,6 +30,9 @@ class WorldPass {
  public:
   explicit WorldPass(const std::filesystem::path& shaders);
 
+  /// Whether `Draw` paints every pixel of the view opaque before anything else, as the sky and the soil do.
+  static bool FillsView();
+
   void Draw(const View& view, gl::DrawCount& count);
   /// Paints the figures that `Draw` of this frame left out for the foreground.
   void DrawForeground(const View& view, gl::DrawCount& count);
