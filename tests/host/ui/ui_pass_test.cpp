@@ -31,6 +31,7 @@ class DrawingUi : public test::SceneTest {
     glViewport(0, 0, kWidth, kHeight);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+    pass.Gather();
     pass.Draw(count);
     ASSERT_EQ(glGetError(), GL_NO_ERROR);
     pixels = offscreen.Pixels();
