@@ -18,21 +18,32 @@ Renderer::Renderer(const engine::Content& content) : world(content.PathOf("shade
 gl::DrawCount Renderer::Draw() {
   const engine::Vec2 screen = engine::Shared<engine::Screen>().Size();
   glViewport(0, 0, static_cast<GLsizei>(screen.x), static_cast<GLsizei>(screen.y));
-  glClearColor(kBackground.r, kBackground.g, kBackground.b, kBackground.a);
-  glClear(GL_COLOR_BUFFER_BIT);
+  const engine::Camera* camera = engine::Camera::Main();
+  // A software renderer pays for a clear with a pass over every pixel, and the world's sky and soil cover them all.
+  if (camera == nullptr || !WorldPass::FillsView()) {
+    glClearColor(kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
 
   gl::DrawCount count;
-  const engine::Camera* camera = engine::Camera::Main();
   if (camera == nullptr) {
-    ui.Draw(count, {UiPass::Part::Screen});
+    ui.Gather({UiPass::Part::Screen});
+    ui.Draw(count);
     return count;
   }
   const engine::Rect area = camera->View().VisibleArea();
   const View view{area, area.width / screen.x};
-  world.Draw(view, count);
-  ui.Draw(count, {UiPass::Part::World});
-  world.DrawForeground(view, count);
-  ui.Draw(count, {UiPass::Part::Foreground, UiPass::Part::Screen});
+  // The foreground's figures go over the canvases in the world and under those of the foreground. Where they overlap
+  // none of the first, they go with the rest of the world, in its last call.
+  const std::optional<engine::Rect> figures = world.Gather(view);
+  const bool areBetween =
+      ui.Gather({UiPass::Part::World, UiPass::Part::Figures, UiPass::Part::Foreground, UiPass::Part::Screen}, figures);
+  world.Draw(view, !areBetween, count);
+  if (areBetween) {
+    ui.Draw(count, [&] { world.DrawForeground(view, count); });
+  } else {
+    ui.Draw(count);
+  }
   return count;
 }
 

@@ -18,6 +18,7 @@ float Depth(vec2 at) {
 void main() {
   float depth = min(Depth(point), Depth(point - boxSlide));
   float whole = Coverage(depth * sharpness);
+  DiscardIfEmpty(whole * Unclipped());
   float withinBorder = Coverage((depth - boxShape.w) * sharpness);
   float aboveLip = lip > 0.0 ? Coverage(Depth(point - vec2(0.0, lip)) - boxShape.w) : 1.0;
 

@@ -9,6 +9,12 @@ float Coverage(float depth) {
   return clamp(depth * pixelsPerUnit + 0.5, 0.0, 1.0);
 }
 
+// The software renderer skips the rest of the shader, and the blending, for pixels that are discarded together, and
+// most of a quad of text, and the corners of a round box, come to nothing.
+void DiscardIfEmpty(float alpha) {
+  if (alpha == 0.0) discard;
+}
+
 float Unclipped() {
   vec2 inside = step(clipBounds.xy, gl_FragCoord.xy) * step(gl_FragCoord.xy, clipBounds.zw);
   return inside.x * inside.y;

@@ -10,5 +10,6 @@ void main() {
   float field = texture(atlas, texel).r;
   // In very small text the field runs out within a pixel of the edge: where it has, nothing is drawn.
   float reached = min(field * 16.0, 1.0);
+  DiscardIfEmpty(Coverage((field - glyphEdge.x) * glyphEdge.y) * reached * Unclipped());
   fragment = paint * Coverage((field - glyphEdge.x) * glyphEdge.y) * reached * Unclipped();
 }

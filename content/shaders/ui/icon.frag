@@ -10,5 +10,6 @@ uniform sampler2D atlas;
 
 void main() {
   vec4 paint = texture(atlas, texel) * tint;
+  DiscardIfEmpty(paint.a * Unclipped());
   fragment = vec4(min(Toned(paint.rgb, iconTone), paint.a), paint.a) * Cut(iconCut) * Unclipped();
 }

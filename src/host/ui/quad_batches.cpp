@@ -36,6 +36,7 @@ void QuadBatches::Clear() {
     layer.boxes.clear();
     layer.icons.clear();
     layer.glyphs.clear();
+    layer.hasScene = false;
   }
 }
 
@@ -54,6 +55,14 @@ void QuadBatches::Add(std::span<const GlyphQuad> text) {
   if (Layer* layer = LayerFor(Glyph, bounds)) layer->glyphs.insert(layer->glyphs.end(), text.begin(), text.end());
 }
 
+bool QuadBatches::AddScene(Vec4 bounds) {
+  const bool isOver = std::any_of(footprints.begin(), footprints.end(),
+                                  [&](const Footprint& other) { return HasArea(Intersection(bounds, other.bounds)); });
+  if (!isOver) return false;
+  LayerFor(Scene, bounds)->hasScene = true;
+  return true;
+}
+
 QuadBatches::Layer* QuadBatches::LayerFor(Kind kind, Vec4 bounds) {
   if (!HasArea(bounds)) return nullptr;
   int highestBelow = 0;
@@ -66,7 +75,8 @@ QuadBatches::Layer* QuadBatches::LayerFor(Kind kind, Vec4 bounds) {
   return &layers[layer];
 }
 
-void QuadBatches::Draw(Vec2 screenSize, const IconCache& icons, const Font& font, gl::DrawCount& count) {
+void QuadBatches::Draw(Vec2 screenSize, const IconCache& icons, const Font& font, gl::DrawCount& count,
+                       const std::function<void()>& drawScene) {
   const auto draw = [&](const gl::Program& program, const auto& quads) {
     if (quads.empty()) return;
     program.Use();
@@ -84,6 +94,7 @@ void QuadBatches::Draw(Vec2 screenSize, const IconCache& icons, const Font& font
     draw(iconProgram, layer.icons);
     font.Bind();
     draw(glyphProgram, layer.glyphs);
+    if (layer.hasScene && drawScene) drawScene();
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -19,7 +20,8 @@ class IconCache;
 ///
 /// The quads are sorted into layers, each of which draws all its boxes, then its icons, then its letters. A quad sinks
 /// to the lowest layer in which it still lies above whatever it overlaps, so the number of calls follows how deep the
-/// UI is piled, not how much of it there is.
+/// UI is piled, not how much of it there is. A scene that another pass draws can go between the quads in the same way:
+/// it is drawn after the letters of its layer.
 class QuadBatches {
  public:
   explicit QuadBatches(const std::filesystem::path& shaderFolder);
@@ -28,16 +30,23 @@ class QuadBatches {
   void Add(const BoxQuad& box);
   void Add(const IconQuad& icon);
   void Add(std::span<const GlyphQuad> text);
+  /// Makes room for the scene that `Draw` is handed, over the quads added before that it overlaps, and under those
+  /// added after. `bounds` are its lowest and highest pixel. False, and no room is made, when it overlaps none of the
+  /// quads added before: then it may be drawn before them all.
+  bool AddScene(engine::Vec4 bounds);
 
-  void Draw(engine::Vec2 screenSize, const IconCache& icons, const Font& font, gl::DrawCount& count);
+  /// Draws the quads, and calls `drawScene` in its place if a scene was added.
+  void Draw(engine::Vec2 screenSize, const IconCache& icons, const Font& font, gl::DrawCount& count,
+            const std::function<void()>& drawScene = {});
 
  private:
-  enum Kind { Box, Icon, Glyph, KindCount };
+  enum Kind { Box, Icon, Glyph, Scene, KindCount };
 
   struct Layer {
     std::vector<BoxQuad> boxes;
     std::vector<IconQuad> icons;
     std::vector<GlyphQuad> glyphs;
+    bool hasScene = false;
   };
 
   struct Footprint {

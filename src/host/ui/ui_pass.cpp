@@ -37,25 +37,33 @@ constexpr std::size_t kNoSign = static_cast<std::size_t>(-1);
 UiPass::UiPass(const engine::Content& content)
     : font(content.PathOf(Font::kFile)), icons(content.PathOf("icons")), batches(content.PathOf("shaders/ui")) {}
 
-void UiPass::Draw(gl::DrawCount& count, std::initializer_list<Part> parts) {
-  Gather(parts);
+bool UiPass::Gather(std::initializer_list<Part> parts, const std::optional<engine::Rect>& figures) {
+  bool areBetween = GatherOnce(parts, figures);
   if (icons.IsFull()) {
     icons.Clear();
-    Gather(parts);
+    areBetween = GatherOnce(parts, figures);
   }
-  batches.Draw(engine::Shared<engine::Screen>().Size(), icons, font, count);
+  return areBetween;
 }
 
-void UiPass::Gather(std::initializer_list<Part> parts) {
+void UiPass::Draw(gl::DrawCount& count, const std::function<void()>& drawFigures) {
+  batches.Draw(engine::Shared<engine::Screen>().Size(), icons, font, count, drawFigures);
+}
+
+bool UiPass::GatherOnce(std::initializer_list<Part> parts, const std::optional<engine::Rect>& figures) {
   batches.Clear();
+  bool areBetween = false;
   for (const Part part : parts) {
-    if (part == Part::Screen) {
+    if (part == Part::Figures) {
+      if (figures) areBetween = batches.AddScene({figures->Min(), figures->Max()});
+    } else if (part == Part::Screen) {
       Canvas::ListInOrder(Canvas::Space::Screen, canvases);
       for (const Canvas* canvas : canvases) Paint(*canvas, canvas->ToScreen());
     } else if (const engine::Camera* camera = engine::Camera::Main()) {
       GatherWorld(camera->View(), part == Part::Foreground);
     }
   }
+  return areBetween;
 }
 
 void UiPass::GatherWorld(const engine::Viewpoint& view, bool inForeground) {

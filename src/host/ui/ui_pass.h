@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "engine/ui/affine.h"
@@ -22,13 +24,19 @@ namespace host {
 /// Draws the current run's canvases over what is there: first those in the world, then those on the screen.
 class UiPass {
  public:
-  /// The canvases in the world that a `Foreground` holds are a part of their own, so that its figures can go between.
-  enum class Part { World, Foreground, Screen };
+  /// The canvases in the world that a `Foreground` holds are a part of their own, so that its figures can go between:
+  /// they are the part `Figures`, which another pass draws.
+  enum class Part { World, Figures, Foreground, Screen };
 
   explicit UiPass(const engine::Content& content);
 
-  /// Draws the canvases of `parts`, one part after the other.
-  void Draw(gl::DrawCount& count, std::initializer_list<Part> parts = {Part::World, Part::Foreground, Part::Screen});
+  /// Finds what the canvases of `parts` show, to be drawn as if one part after the other. `figures` are the pixels that
+  /// the foreground's figures reach, if there are any. False when the figures overlap no canvas that comes before
+  /// them, so that they may be drawn before all of it instead of between.
+  bool Gather(std::initializer_list<Part> parts = {Part::World, Part::Foreground, Part::Screen},
+              const std::optional<engine::Rect>& figures = std::nullopt);
+  /// Draws what `Gather` found, in as few calls as the overlaps allow, and calls `drawFigures` between if it had to.
+  void Draw(gl::DrawCount& count, const std::function<void()>& drawFigures = {});
 
  private:
   /// A world canvas in view, and the sign it is if it is one.
@@ -38,7 +46,7 @@ class UiPass {
     std::size_t sign;
   };
 
-  void Gather(std::initializer_list<Part> parts);
+  bool GatherOnce(std::initializer_list<Part> parts, const std::optional<engine::Rect>& figures);
   /// Lays out the signs among them each time, keeping each where it was while that serves.
   void GatherWorld(const engine::Viewpoint& view, bool inForeground);
   /// The pixels that its graphics cover.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "host/world/noise.h"
 #include "host/world/view.h"
@@ -99,12 +100,20 @@ void GroundPicture::DrawSky(const View& view, gl::DrawCount& count) {
   DrawBand(std::max(view.area.y, -kTurfTop), view.area.Max().y, count);
 }
 
-void GroundPicture::DrawGrass(const View& view, double seconds, gl::DrawCount& count) {
+float GroundPicture::GatherGrass(const View& view) {
   bladesInView.clear();
+  float top = std::numeric_limits<float>::lowest();
   for (const Scenery::Blade& blade : scenery->grass) {
-    if (view.Sees({blade.shape.x, blade.shape.y / 2}, std::max(kBladeReach, blade.shape.y / 2)))
+    if (view.Sees({blade.shape.x, blade.shape.y / 2}, std::max(kBladeReach, blade.shape.y / 2))) {
       bladesInView.push_back(blade);
+      // A blade's quad bends with the wind, but ends at its height.
+      top = std::max(top, blade.shape.y);
+    }
   }
+  return top;
+}
+
+void GroundPicture::DrawGrass(const View& view, double seconds, gl::DrawCount& count) {
   view.Use(grass);
   grass.Set("uTime", static_cast<float>(std::fmod(seconds, kWindPeriod)));
   quads.Draw<Scenery::Blade>(bladesInView, count);

@@ -24,6 +24,8 @@ class GroundPicture {
   bool Prepare(const engine::Ground& shown);
 
   void DrawSky(const View& view, gl::DrawCount& count);
+  /// Finds the blades of grass in view for `DrawGrass`, and gives the height that none of them reaches beyond.
+  float GatherGrass(const View& view);
   void DrawGrass(const View& view, double seconds, gl::DrawCount& count);
   void DrawSoil(const View& view, gl::DrawCount& count);
 

@@ -40,6 +40,12 @@ int OpaqueSoilRows(const View& view, int screenRows) {
   return static_cast<int>(std::clamp(rows, 0.0F, static_cast<float>(screenRows)));
 }
 
+/// Whether the quads of all `stamps` lie above the height `bottom`.
+bool IsAbove(std::span<const Stamp> stamps, float bottom, float pixel) {
+  return std::all_of(stamps.begin(), stamps.end(),
+                     [&](const Stamp& stamp) { return BoundsOf(stamp, pixel).y > bottom; });
+}
+
 std::uint64_t LookOf(std::span<const Stamp> stamps) {
   return std::hash<std::string_view>()({reinterpret_cast<const char*>(stamps.data()), stamps.size_bytes()});
 }
@@ -48,18 +54,46 @@ std::uint64_t LookOf(std::span<const Stamp> stamps) {
 
 WorldPass::WorldPass(const std::filesystem::path& shaders) : groundPicture(shaders), stampProgram(shaders / "stamp") {}
 
-void WorldPass::Draw(const View& view, gl::DrawCount& count) {
+bool WorldPass::FillsView() { return engine::Roster<engine::Ground>::Latest() != nullptr; }
+
+std::optional<engine::Rect> WorldPass::Gather(const View& view) {
+  shownGround = engine::Roster<engine::Ground>::Latest();
+  isGroundSame = shownGround != nullptr && groundPicture.Prepare(*shownGround);
+  GatherFigures(shownGround, view);
+
+  foreground.Clear();
+  for (const Model::Layer layer : kLayers) {
+    for (const Placed& placed : figures) {
+      if (placed.inForeground && placed.figure.model->layer == layer) {
+        ModelPainter::PaintShadow(placed.figure, foreground);
+      }
+    }
+    for (const Placed& placed : figures) {
+      if (placed.inForeground && placed.figure.model->layer == layer) painter.Paint(placed.figure, foreground);
+    }
+  }
+  if (foreground.Stamps().empty()) return std::nullopt;
+  engine::Vec2 low(std::numeric_limits<float>::max());
+  engine::Vec2 high(std::numeric_limits<float>::lowest());
+  for (const Stamp& stamp : foreground.Stamps()) {
+    const engine::Rect bounds = BoundsOf(stamp, view.pixel);
+    low = glm::min(low, bounds.Min());
+    high = glm::max(high, bounds.Max());
+  }
+  // In pixels from the bottom left, widened by the rasteriser's rounding.
+  const engine::Vec2 corner = view.area.Min();
+  return engine::Rect::Between((low - corner) / view.pixel - 1.0F, (high - corner) / view.pixel + 1.0F);
+}
+
+void WorldPass::Draw(const View& view, bool withForeground, gl::DrawCount& count) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-  const engine::Ground* ground = engine::Roster<engine::Ground>::Latest();
-  const bool isGroundSame = ground != nullptr && groundPicture.Prepare(*ground);
-  GatherFigures(ground, view);
-  PaintPieces(ground, view);
+  PaintPieces(shownGround, view);
   int keptRows = 0;
-  const StillPlan::Use use = PlanStill(ground, isGroundSame, view, keptRows);
+  const StillPlan::Use use = PlanStill(shownGround, isGroundSame, view, keptRows);
 
-  if (ground != nullptr) DrawGround(view, use, keptRows, count);
+  if (shownGround != nullptr) DrawGround(view, use, keptRows, count);
   if (use == StillPlan::Use::Redraw) {
     AddPieces(true);
     DrawStamps(view, count);
@@ -67,18 +101,12 @@ void WorldPass::Draw(const View& view, gl::DrawCount& count) {
   }
   AddPieces(false);
   PaintParticles(view);
+  if (withForeground) stamps.Append(foreground.Stamps());
   DrawStamps(view, count);
 }
 
 void WorldPass::DrawForeground(const View& view, gl::DrawCount& count) {
-  for (const Model::Layer layer : kLayers) {
-    for (const Placed& placed : figures) {
-      if (placed.inForeground && placed.figure.model->layer == layer) ModelPainter::PaintShadow(placed.figure, stamps);
-    }
-    for (const Placed& placed : figures) {
-      if (placed.inForeground && placed.figure.model->layer == layer) painter.Paint(placed.figure, stamps);
-    }
-  }
+  stamps.Append(foreground.Stamps());
   DrawStamps(view, count);
 }
 
@@ -124,8 +152,10 @@ void WorldPass::DrawGround(const View& view, StillPlan::Use use, int keptRows, g
     groundPicture.DrawSky(view, count);
     if (use == StillPlan::Use::Redraw) kept->Keep(keptRows, background.screen.y - keptRows);
   }
+  const float grassTop = groundPicture.GatherGrass(view);
   PaintClouds(view, seconds, stamps);
-  DrawStamps(view, count);
+  // Clouds that clear the grass may as well be drawn after it, in one call with what stands on the ground.
+  if (!IsAbove(stamps.Stamps(), grassTop + view.pixel, view.pixel)) DrawStamps(view, count);
   groundPicture.DrawGrass(view, seconds, count);
   stamps.AddVisible(groundPicture.Scattered().standing, view);
   DrawStamps(view, count);

@@ -30,8 +30,15 @@ class WorldPass {
  public:
   explicit WorldPass(const std::filesystem::path& shaders);
 
-  void Draw(const View& view, gl::DrawCount& count);
-  /// Paints the figures that `Draw` of this frame left out for the foreground.
+  /// Whether `Draw` paints every pixel of the view opaque before anything else, as the sky and the soil do.
+  static bool FillsView();
+
+  /// Call first in each frame: finds what is in view, and paints the figures that a `Foreground` holds. Gives the
+  /// pixels they reach, if there are any.
+  std::optional<engine::Rect> Gather(const View& view);
+  /// Draws all but the foreground, or all of it with the foreground last if `withForeground`.
+  void Draw(const View& view, bool withForeground, gl::DrawCount& count);
+  /// Draws the foreground's figures, when `Draw` left them out.
   void DrawForeground(const View& view, gl::DrawCount& count);
 
  private:
@@ -71,6 +78,9 @@ class WorldPass {
   std::vector<Placed> figures;
   std::vector<engine::Particle> particles;
   StampList stamps;
+  StampList foreground;
+  const engine::Ground* shownGround = nullptr;
+  bool isGroundSame = false;  ///< Whether `shownGround` looks as in the last frame.
 
   StampList painted;
   std::vector<StillPlan::Piece> pieces;

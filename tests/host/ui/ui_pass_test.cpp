@@ -31,6 +31,7 @@ class DrawingUi : public test::SceneTest {
     glViewport(0, 0, kWidth, kHeight);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+    pass.Gather();
     pass.Draw(count);
     ASSERT_EQ(glGetError(), GL_NO_ERROR);
     pixels = offscreen.Pixels();
@@ -82,6 +83,32 @@ TEST_F(DrawingUi, BatchingKeepsTheOrderAndFewCalls) {
     {name: Cover, UiRect: {size: 110}, Image: {color: "#0000FF"}})");
   for (int x = -50; x <= 50; ++x) ASSERT_EQ(At(x, 0), "0000FF");
   EXPECT_EQ(count.calls, 4);
+}
+
+TEST_F(DrawingUi, FiguresGoBetweenOnlyWhereTheyOverlapWhatComesBefore) {
+  Show("{name: Box, UiRect: {size: 100}, Image: {color: '#0000FF'}}");
+  const Vec2 middle(kWidth / 2, kHeight / 2);
+  const Rect overBox = Rect::Around(middle, Vec2(10));
+  EXPECT_FALSE(
+      pass.Gather({UiPass::Part::Screen, UiPass::Part::Figures}, Rect::Around(middle + Vec2(0, 150), Vec2(10))));
+  EXPECT_FALSE(pass.Gather({UiPass::Part::Figures, UiPass::Part::Screen}, overBox));
+
+  ASSERT_TRUE(pass.Gather({UiPass::Part::Screen, UiPass::Part::Figures}, overBox));
+  int drawn = 0;
+  count = {};
+  pass.Draw(count, [&] {
+    ++drawn;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(kWidth / 2 - 5, kHeight / 2 - 5, 10, 10);
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+  });
+  pixels = offscreen.Pixels();
+  EXPECT_EQ(drawn, 1);
+  EXPECT_EQ(count.calls, 1);
+  EXPECT_EQ(At(0, 0), "FF0000");
+  EXPECT_EQ(At(30, 0), "0000FF");
 }
 
 TEST_F(DrawingUi, AnyTextStaysInsideItsRectangle) {
