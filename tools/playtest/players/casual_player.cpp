@@ -96,32 +96,8 @@ constexpr int kChaseSteps = 4;
 
 constexpr std::size_t IndexOf(WorkerType kind) { return static_cast<std::size_t>(kind); }
 
-const engine::Button* TabOf(const game::LevelMenu& menu, WorkerType kind) {
-  switch (kind) {
-    case WorkerType::Work:
-      return menu.TabWorker();
-    case WorkerType::Battle:
-      return menu.TabBattle();
-    case WorkerType::Sheff:
-      return menu.TabSheff();
-    case WorkerType::Player:
-      break;
-  }
-  return menu.TabPlayer();
-}
-
 bool IsUp(const engine::Button* button) {
   return button != nullptr && button->IsSwitchedOn() && button->Object().IsActiveInHierarchy();
-}
-
-/// The close button of whatever window is in front.
-const SceneObject* FrontCloseButton() {
-  for (const engine::Button* button : engine::Scenes().FindAll<engine::Button>()) {
-    const SceneObject& object = button->Object();
-    if (object.Name() != "Close" || !button->IsSwitchedOn()) continue;
-    if (engine::TouchTargetAt(PixelOf(object)) == &object) return &object;
-  }
-  return nullptr;
 }
 
 Place PlaceOf(const engine::Component* part) { return part != nullptr ? &part->Object() : nullptr; }

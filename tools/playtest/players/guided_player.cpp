@@ -21,30 +21,6 @@ constexpr float kReactionSeconds = 0.3F;
 constexpr float kDialogSeconds = 1.5F;
 constexpr float kMenuSeconds = 0.8F;
 
-const engine::Button* TabOf(const game::LevelMenu& menu, game::WorkerType kind) {
-  switch (kind) {
-    case game::WorkerType::Work:
-      return menu.TabWorker();
-    case game::WorkerType::Battle:
-      return menu.TabBattle();
-    case game::WorkerType::Sheff:
-      return menu.TabSheff();
-    case game::WorkerType::Player:
-      break;
-  }
-  return menu.TabPlayer();
-}
-
-/// The close button of whatever window is in front, such as one that the monkey left open.
-const SceneObject* FrontCloseButton() {
-  for (const engine::Button* button : engine::Scenes().FindAll<engine::Button>()) {
-    const SceneObject& object = button->Object();
-    if (object.Name() != "Close" || !button->IsSwitchedOn()) continue;
-    if (engine::TouchTargetAt(PixelOf(object)) == &object) return &object;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 void GuidedPlayer::Act(Finger& finger, float seconds) {

@@ -9,7 +9,6 @@
 #include "game/foundation/input_manager.h"
 
 namespace playtest {
-namespace {}  // namespace
 
 Playthrough::Playthrough(engine::Content& content, engine::Preferences& preferences, const Options& options)
     : options(options), app(content, preferences, options.app) {

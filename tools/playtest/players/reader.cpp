@@ -1,6 +1,10 @@
 #include "playtest/players/reader.h"
 
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/pointers.h"
+#include "game/upgrades/level_menu.h"
 #include "services/local/consent_screen.h"
 #include "services/local/local_screen.h"
 
@@ -38,6 +42,29 @@ bool Reader::HasRead(const engine::SceneObject& thing, float patience, float sec
   if (secondsLooked < patience) return false;
   looksAt = nullptr;
   return true;
+}
+
+const engine::SceneObject* FrontCloseButton() {
+  for (const engine::Button* button : engine::Scenes().FindAll<engine::Button>()) {
+    const engine::SceneObject& object = button->Object();
+    if (object.Name() != "Close" || !button->IsSwitchedOn()) continue;
+    if (engine::TouchTargetAt(PixelOf(object)) == &object) return &object;
+  }
+  return nullptr;
+}
+
+const engine::Button* TabOf(const game::LevelMenu& menu, game::WorkerType kind) {
+  switch (kind) {
+    case game::WorkerType::Work:
+      return menu.TabWorker();
+    case game::WorkerType::Battle:
+      return menu.TabBattle();
+    case game::WorkerType::Sheff:
+      return menu.TabSheff();
+    case game::WorkerType::Player:
+      break;
+  }
+  return menu.TabPlayer();
 }
 
 }  // namespace playtest

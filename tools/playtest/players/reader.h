@@ -1,11 +1,17 @@
 #pragma once
 
 #include "engine/core/handle.h"
+#include "game/design/worker_type.h"
 #include "playtest/players/finger.h"
 
 namespace engine {
+class Button;
 class SceneObject;
-}
+}  // namespace engine
+
+namespace game {
+class LevelMenu;
+}  // namespace game
 
 namespace playtest {
 
@@ -29,5 +35,11 @@ class Reader {
   engine::Handle<const engine::SceneObject> looksAt;
   float secondsLooked = 0;
 };
+
+/// The close button of whatever window is in front, such as an advert's or one that the monkey left open.
+const engine::SceneObject* FrontCloseButton();
+
+/// The upgrade menu's tab for an ant kind.
+const engine::Button* TabOf(const game::LevelMenu& menu, game::WorkerType kind);
 
 }  // namespace playtest
