@@ -27,8 +27,8 @@ constexpr float kLeastGain = 0.75F;
 /// within this many degrees of the push, which it tries in this many steps, from where it is and from up to this far
 /// to either side. The tunnel's width is taken this far in, past the rounding of its mouth.
 constexpr float kWidestTunnel = 1.4F;
-constexpr float kWidestTurn = 75;
-constexpr int kTurnTries = 5;
+constexpr float kWidestTurn = 60;
+constexpr int kTurnTries = 4;
 constexpr float kTunnelAside = 0.3F;
 constexpr int kTunnelAsideTries = 2;
 constexpr float kTunnelDepth = 0.6F;
