@@ -218,6 +218,17 @@ NavRoute NavMesh::Slide(NavPoint from, Vec2 goal) {
   return {std::span(foundPolygons).first(count), Flat(end)};
 }
 
+NavPoint NavMesh::Ray(NavPoint from, Vec2 goal, bool pastObstacles) {
+  float share = 0;
+  Vec3 normal;
+  int count = 0;
+  const dtQueryFilter* filter = pastObstacles ? throughObstacles.get() : openOnly.get();
+  query->raycast(from.polygon, Floats(from.position), Floats(goal), filter, &share, &normal.x, foundPolygons.data(),
+                 &count, PolygonCount());
+  if (count == 0) return from;
+  return {foundPolygons[count - 1], glm::mix(from.position, goal, std::min(share, 1.0F))};
+}
+
 std::span<const Vec2> NavMesh::Corners(Vec2 from, const NavRoute& route) {
   int count = 0;
   query->findStraightPath(Floats(from), Floats(route.end), route.polygons.data(),

@@ -57,6 +57,10 @@ class NavMesh {
   /// A short push toward `goal` that slides along walls and obstacles, and never looks for a way round them.
   NavRoute Slide(NavPoint from, Vec2 goal);
 
+  /// Where a straight line from `from` to `goal` meets a wall, or an obstacle unless it goes `pastObstacles`; `goal` if
+  /// it meets none.
+  NavPoint Ray(NavPoint from, Vec2 goal, bool pastObstacles = false);
+
   /// The corners of the shortest line along `route`, both ends included. They last until the next call.
   std::span<const Vec2> Corners(Vec2 from, const NavRoute& route);
 

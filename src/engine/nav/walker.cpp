@@ -23,6 +23,15 @@ constexpr int kSidestepTries = 6;
 constexpr float kOpeningDepth = 0.4F;
 /// The share of that depth which it must gain by going there.
 constexpr float kLeastGain = 0.75F;
+/// Narrower than this, a way is a tunnel. A walker that the wall of a room turns aside takes one rather that opens
+/// within this many degrees of the push, which it tries in this many steps, from where it is and from up to this far
+/// to either side. The tunnel's width is taken this far in, past the rounding of its mouth.
+constexpr float kWidestTunnel = 1.4F;
+constexpr float kWidestTurn = 60;
+constexpr int kTurnTries = 4;
+constexpr float kTunnelAside = 0.3F;
+constexpr int kTunnelAsideTries = 2;
+constexpr float kTunnelDepth = 0.6F;
 /// The cosine of the turn that calls a sidestep off.
 constexpr float kSameHeading = 0.9F;
 constexpr int kMostLeadsInAStep = 32;
@@ -143,13 +152,18 @@ float Walker::Walk(float distance) {
   return walked;
 }
 
-/// A point just inside an opening to either side, when a wall holds the walker up.
+/// A point just inside an opening to either side, when a wall holds the walker up, or a tunnel round the corner, when
+/// the wall of a room turns it aside.
 std::optional<Walker::Sidestep> Walker::FindSidestep(Vec2 ahead) {
   const NavPoint from = Location();
   const float lead = glm::length(ahead);
-  if (glm::distance(position, mesh.Slide(from, position + ahead).end) >= lead * (1 - kFreeSlide)) return {};
-
   const Vec2 heading = ahead / lead;
+  const NavRoute slide = mesh.Slide(from, position + ahead);
+  if (glm::distance(slide.end, position + ahead) < kNavTolerance) return {};
+  if (glm::distance(position, slide.end) >= lead * (1 - kFreeSlide)) {
+    return FindTunnel(from, ahead, {slide.polygons.back(), slide.end});
+  }
+
   const Vec2 right(heading.y, -heading.x);
   for (int tries = 1; tries <= kSidestepTries; ++tries) {
     const float reach = kSidestepReach * static_cast<float>(tries) / kSidestepTries;
@@ -160,6 +174,42 @@ std::optional<Walker::Sidestep> Walker::FindSidestep(Vec2 ahead) {
     }
   }
   return {};
+}
+
+/// `slid` is where the wall turned the push aside to. A push that meets the far side of a tunnel's mouth would rather
+/// slide along the room's wall, which lines up with it better than the way in.
+std::optional<Walker::Sidestep> Walker::FindTunnel(NavPoint from, Vec2 ahead, NavPoint slid) {
+  // Sliding along the wall of a tunnel, it is in one already.
+  const Vec2 along = glm::normalize(slid.position - position);
+  if (IsTunnel(mesh.Ray(from, position + along * kTunnelDepth), along)) return {};
+
+  const Vec2 heading = glm::normalize(ahead);
+  const Vec2 right(heading.y, -heading.x);
+  for (int steps = 0; steps <= kTunnelAsideTries; ++steps) {
+    const float reach = kTunnelAside * static_cast<float>(steps) / kTunnelAsideTries;
+    for (const float side : {1.0F, -1.0F}) {
+      const NavRoute aside = mesh.Slide(from, position + right * (side * reach));
+      const NavPoint start{aside.polygons.back(), aside.end};
+      for (int tries = 1; tries <= kTurnTries; ++tries) {
+        const float turn = glm::radians(kWidestTurn) * static_cast<float>(tries) / kTurnTries;
+        const Vec2 way = heading * std::cos(turn) + right * (side * std::sin(turn));
+        const NavPoint in = mesh.Ray(start, start.position + way * kTunnelDepth);
+        if (glm::distance(in.position, start.position) < kTunnelDepth - kNavTolerance) continue;
+        if (IsTunnel(in, way)) return Sidestep{heading, in.position};
+      }
+    }
+  }
+  return {};
+}
+
+/// Whether the floor across `way` at `at`, furniture aside, is as narrow as a tunnel.
+bool Walker::IsTunnel(NavPoint at, Vec2 way) {
+  float width = 0;
+  for (const float side : {1.0F, -1.0F}) {
+    const Vec2 across = at.position + Perpendicular(way) * (side * kWidestTunnel);
+    width += glm::distance(at.position, mesh.Ray(at, across, true).position);
+  }
+  return width < kWidestTunnel - kNavTolerance;
 }
 
 /// Chases a point that stays `ahead` of the walker, and gives the distance covered.

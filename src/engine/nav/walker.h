@@ -11,8 +11,9 @@ namespace engine {
 /// One body's way over the mesh, along a Detour corridor: at full speed to the very end, and never past it.
 ///
 /// Steering: a destination that is given anew for each step, always the same short way ahead, is a heading rather
-/// than a place. The walker then keeps its speed however long the step is, slides along walls, and slips into an
-/// opening that it just misses, but never looks for a longer way round.
+/// than a place. The walker then keeps its speed however long the step is, slides along walls, slips into an opening
+/// that it just misses, and takes a tunnel that opens beside a room's wall which turns it aside, but never looks for
+/// a longer way round.
 class Walker {
  public:
   /// Stands at the open point nearest to `point`. The mesh must outlive the walker.
@@ -48,6 +49,8 @@ class Walker {
   void Follow(const NavRoute& route);
   float Walk(float distance);
   std::optional<Sidestep> FindSidestep(Vec2 ahead);
+  std::optional<Sidestep> FindTunnel(NavPoint from, Vec2 ahead, NavPoint slid);
+  bool IsTunnel(NavPoint at, Vec2 way);
   float Steer(Vec2 ahead, float distance);
 
   NavMesh& mesh;

@@ -243,6 +243,26 @@ TEST_F(NavAgentTest, SteeringSlipsIntoAnOpeningThatItJustMisses) {
   }
 }
 
+TEST_F(NavAgentTest, SteeringThatARoomsWallTurnsAsideTakesATunnelOpeningBesideIt) {
+  // Pushed steeply at the far side of the shaft's mouth, or at the hall's ceiling beside it.
+  const struct {
+    float aimX;
+    float degrees;
+    bool entersTheShaft;
+  } pushes[] = {{-0.25F, 60, true}, {0.25F, -60, true}, {-0.25F, 75, true}, {-1.6F, 60, false}, {1.6F, -60, false}};
+  for (const float rate : {20.0F, 144.0F}) {
+    frameSeconds = 1 / rate;
+    for (const auto& push : pushes) {
+      SCOPED_TRACE(fmt::format("at {} degrees toward {} at {}", push.degrees, push.aimX, rate));
+      const Vec2 heading = Heading(glm::radians(90 + push.degrees));
+      const Vec3 aim{push.aimX, 0, -2.45F};
+      ant->Warp(aim - OnFloor(heading));
+      Steer(OnFloor(heading), 1.5F);
+      EXPECT_EQ(ant->Position().z > -1.5F, push.entersTheShaft) << ant->Position().x << ", " << ant->Position().z;
+    }
+  }
+}
+
 TEST_F(NavAgentTest, StoppingAndPausingKeepThePath) {
   ant->SetDestination({4, 0, -4});
   Wait(0.5F);

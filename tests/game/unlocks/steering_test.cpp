@@ -224,9 +224,6 @@ TEST_F(Steering, APushTowardADrawnOpeningEntersIt) {
         return reach;
       };
       for (const float offset : {-reach(-across), 0.0F, reach(across)}) {
-        // So steep a push that is aimed at the far side of the mouth meets the wall where it rounds off into the
-        // hollow behind, and slides along that hollow's wall as a push into any wall does.
-        if (std::abs(angle) > 45 && offset * angle > 0) continue;
         // Aimed into the mouth, from where the ant can stand on that line.
         const Vec2 aim = middle + across * offset;
         if (DrawnGap(aim) > -kAntRadius) continue;
