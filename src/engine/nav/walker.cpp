@@ -23,9 +23,9 @@ constexpr int kSidestepTries = 6;
 constexpr float kOpeningDepth = 0.4F;
 /// The share of that depth which it must gain by going there.
 constexpr float kLeastGain = 0.75F;
-/// Narrower than this, a way is a tunnel. A walker that the wall of a room turns aside takes one rather that opens
-/// within this many degrees of the push, which it tries in this many steps, from where it is and from up to this far
-/// to either side. The tunnel's width is taken this far in, past the rounding of its mouth.
+/// Narrower than this, a way is a tunnel. A walker that the wall of a room turns aside takes one that opens within
+/// this many degrees of the push rather than slide on, trying this many turns, from where it is and from up to this
+/// far to either side. The tunnel's width is taken this far in, past the rounding of its mouth.
 constexpr float kWidestTunnel = 1.4F;
 constexpr float kWidestTurn = 60;
 constexpr int kTurnTries = 4;
