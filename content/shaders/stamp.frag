@@ -16,16 +16,12 @@ flat in vec2 vStretch;
 flat in vec4 vRing;
 flat in vec4 vColor;
 flat in vec4 vFinish;
-flat in float vPerPixel;
 flat in vec3 vShadow;
 flat in vec3 vInk;
 flat in vec3 vLight;
 flat in vec3 vGlint;
 
 out vec4 oColor;
-
-// How much of this pixel lies inside a shape, given the signed distance to its edge.
-float Covered(float gap) { return clamp(0.5 - gap * vPerPixel, 0.0, 1.0); }
 
 // smoothstep(), which divides where this multiplies.
 float Smooth(float from, float to, float value) {
@@ -65,11 +61,11 @@ void main() {
     alpha *= vRing.z > 0.0 ? fade * fade * (3.0 - 2.0 * fade) : 1.0;
   }
 
-  float covered = Covered(gap - outline);
+  float covered = Inside(gap - outline);
   if (covered == 0.0 || alpha == 0.0) discard;
 
   vec3 color = Lit(vColor.rgb, slope, vFinish.z, vFinish.w);
-  float fill = Covered(gap);
+  float fill = Inside(gap);
   float line = covered - fill;
   oColor = vec4(color * fill + vInk * line, fill + line) * alpha;
 }

@@ -22,7 +22,6 @@ flat out vec2 vStretch;
 flat out vec4 vRing;  // An oval's stroke, one over its soft share, and that share; 1 where the inside is to the left.
 flat out vec4 vColor;
 flat out vec4 vFinish;
-flat out float vPerPixel;
 // Lighting: the colour in shadow and that of the outline, and the light and the glint as the quad's own space sees them.
 flat out vec3 vShadow;
 flat out vec3 vInk;
@@ -82,7 +81,6 @@ void main() {
 
   vColor = aColor;
   vFinish = aFinish;
-  vPerPixel = 1.0 / uPixel;
   // Shadows deepen the hue instead of greying it.
   vShadow = aColor.rgb * (0.42 + 0.36 * aColor.rgb);
   vInk = mix(kInk, aColor.rgb, 0.08);
