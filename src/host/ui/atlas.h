@@ -20,7 +20,7 @@ class Atlas {
   /// Frees all room. Coordinates given so far mean nothing afterwards.
   void Clear() { shelfX = shelfY = shelfHeight = 0; }
 
-  void Bind() const { texture.Bind(); }
+  void Bind(int unit) const { texture.Bind(unit); }
 
  private:
   gl::Texture texture;

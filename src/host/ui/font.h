@@ -37,7 +37,7 @@ class Font {
   float Kerning(char32_t left, char32_t right);
   float CapitalHeight() const { return capitalHeight; }
 
-  void Bind() const { atlas.Bind(); }
+  void Bind(int unit) const { atlas.Bind(unit); }
 
  private:
   Glyph Bake(char32_t letter);

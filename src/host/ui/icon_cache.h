@@ -26,7 +26,7 @@ class IconCache {
   bool IsFull() const { return isFull; }
   void Clear();
 
-  void Bind() const { atlas.Bind(); }
+  void Bind(int unit) const { atlas.Bind(unit); }
 
  private:
   struct Icon {

@@ -18,6 +18,9 @@ Vec4 Intersection(Vec4 a, Vec4 b) { return {glm::max(Low(a), Low(b)), glm::min(H
 Vec4 Union(Vec4 a, Vec4 b) { return {glm::min(Low(a), Low(b)), glm::max(High(a), High(b))}; }
 bool HasArea(Vec4 bounds) { return bounds.x < bounds.z && bounds.y < bounds.w; }
 
+constexpr int kIconUnit = 0;
+constexpr int kFontUnit = 1;
+
 Vec4 Bounds(const Quad& quad) {
   const Vec2 middle(quad.place.x, quad.place.y);
   const Vec4 axes = glm::abs(quad.axes);
@@ -28,14 +31,13 @@ Vec4 Bounds(const Quad& quad) {
 }  // namespace
 
 QuadBatches::QuadBatches(const std::filesystem::path& shaderFolder)
-    : boxProgram(shaderFolder / "box"), iconProgram(shaderFolder / "icon"), glyphProgram(shaderFolder / "glyph") {}
+    : boxProgram(shaderFolder / "box"), markProgram(shaderFolder / "mark") {}
 
 void QuadBatches::Clear() {
   footprints.clear();
   for (Layer& layer : layers) {
     layer.boxes.clear();
-    layer.icons.clear();
-    layer.glyphs.clear();
+    layer.marks.clear();
     layer.hasScene = false;
   }
 }
@@ -45,14 +47,16 @@ void QuadBatches::Add(const BoxQuad& box) {
 }
 
 void QuadBatches::Add(const IconQuad& icon) {
-  if (Layer* layer = LayerFor(Icon, Bounds(icon.quad))) layer->icons.push_back(icon);
+  if (Layer* layer = LayerFor(Mark, Bounds(icon.quad))) layer->marks.push_back({icon.quad, icon.picture, icon.cut, {}});
 }
 
 void QuadBatches::Add(std::span<const GlyphQuad> text) {
   if (text.empty()) return;
   Vec4 bounds = Bounds(text.front().quad);
   for (const GlyphQuad& glyph : text) bounds = Union(bounds, Bounds(glyph.quad));
-  if (Layer* layer = LayerFor(Glyph, bounds)) layer->glyphs.insert(layer->glyphs.end(), text.begin(), text.end());
+  if (Layer* layer = LayerFor(Mark, bounds)) {
+    for (const GlyphQuad& glyph : text) layer->marks.push_back({glyph.quad, glyph.picture, glyph.edge, {1, 0, 0, 0}});
+  }
 }
 
 bool QuadBatches::AddScene(Vec4 bounds) {
@@ -83,6 +87,11 @@ void QuadBatches::Draw(Vec2 screenSize, const IconCache& icons, const Font& font
     program.Set("screenSize", screenSize);
     buffer.Draw(std::span(quads), count);
   };
+  icons.Bind(kIconUnit);
+  font.Bind(kFontUnit);
+  markProgram.Use();
+  markProgram.Set("iconAtlas", kIconUnit);
+  markProgram.Set("fontAtlas", kFontUnit);
 
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -90,10 +99,7 @@ void QuadBatches::Draw(Vec2 screenSize, const IconCache& icons, const Font& font
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   for (const Layer& layer : layers) {
     draw(boxProgram, layer.boxes);
-    icons.Bind();
-    draw(iconProgram, layer.icons);
-    font.Bind();
-    draw(glyphProgram, layer.glyphs);
+    draw(markProgram, layer.marks);
     if (layer.hasScene && drawScene) drawScene();
   }
 }

@@ -18,7 +18,8 @@ class IconCache;
 
 /// Draws a frame's boxes, icons and letters in few calls, and as if one after the other.
 ///
-/// The quads are sorted into layers, each of which draws all its boxes, then its icons, then its letters. A quad sinks
+/// The quads are sorted into layers, each of which draws all its boxes, then its icons and letters in the order they
+/// came, in one call, since one program reads both the icons' and the font's atlas. A quad sinks
 /// to the lowest layer in which it still lies above whatever it overlaps, so the number of calls follows how deep the
 /// UI is piled, not how much of it there is. A scene that another pass draws can go between the quads in the same way:
 /// it is drawn after the letters of its layer.
@@ -40,12 +41,11 @@ class QuadBatches {
             const std::function<void()>& drawScene = {});
 
  private:
-  enum Kind { Box, Icon, Glyph, Scene, KindCount };
+  enum Kind { Box, Mark, Scene, KindCount };
 
   struct Layer {
     std::vector<BoxQuad> boxes;
-    std::vector<IconQuad> icons;
-    std::vector<GlyphQuad> glyphs;
+    std::vector<MarkQuad> marks;
     bool hasScene = false;
   };
 
@@ -58,8 +58,7 @@ class QuadBatches {
   Layer* LayerFor(Kind kind, engine::Vec4 bounds);
 
   gl::Program boxProgram;
-  gl::Program iconProgram;
-  gl::Program glyphProgram;
+  gl::Program markProgram;
   gl::QuadBuffer buffer;
   std::vector<Layer> layers;
   std::vector<Footprint> footprints;

@@ -35,4 +35,12 @@ struct GlyphQuad {
   engine::Vec4 edge;  ///< The field's value at the edge, and the length that the field's whole range spans.
 };
 
+/// An icon or a glyph, as the one program that draws both reads it.
+struct MarkQuad {
+  Quad quad;
+  engine::Vec4 picture;
+  engine::Vec4 detail;  ///< The icon's cut, or the glyph's edge.
+  engine::Vec4 source;  ///< 1 in x for a glyph, which is read from the font's atlas; 0 for an icon.
+};
+
 }  // namespace host

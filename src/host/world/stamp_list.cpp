@@ -25,6 +25,16 @@ Vec4 Finish(Kind kind, const Paint& paint) {
   return {static_cast<float>(kind), paint.outline, paint.shade, paint.gloss};
 }
 
+/// The unit direction of the longest side of a triangle, or x for one without sides.
+Vec2 LongestSideOf(Vec2 a, Vec2 b, Vec2 c) {
+  Vec2 longest = b - a;
+  for (const Vec2& side : {c - b, a - c}) {
+    if (glm::dot(side, side) > glm::dot(longest, longest)) longest = side;
+  }
+  const float length = glm::length(longest);
+  return length > kTiny ? longest / length : Vec2(1, 0);
+}
+
 /// Outlines a shape of several pieces as one: all the pieces with their outlines, then all again without.
 template <class AddPieces>
 void AddJoined(size_t pieceCount, Paint paint, AddPieces addPieces) {
@@ -124,11 +134,16 @@ void StampList::AddPolygon(std::span<const Vec2> corners, float rounding, const 
 
   AddJoined(corners.size() - 2, paint, [&](const Paint& coat) {
     for (size_t i = 2; i < corners.size(); ++i) {
-      const Vec2 a = corners[0] - center;
+      Vec2 a = corners[0] - center;
       Vec2 b = corners[i - 1] - center;
       Vec2 c = corners[i] - center;
       if (glm::dot(Perpendicular(b - a), c - a) < 0) std::swap(b, c);  // The shader takes them anticlockwise.
-      stamps.push_back({.frame = {center, 1, 0},
+      // The quad lies along the longest side, where it holds the least beside the triangle.
+      const Vec2 axis = LongestSideOf(a, b, c);
+      a = engine::AlongAxis(a, axis);
+      b = engine::AlongAxis(b, axis);
+      c = engine::AlongAxis(c, axis);
+      stamps.push_back({.frame = {center, axis},
                         .box = {glm::min(a, glm::min(b, c)) - rounding, glm::max(a, glm::max(b, c)) + rounding},
                         .first = {a, b},
                         .second = {c, rounding, kPolygonBulge / reach},

@@ -8,6 +8,7 @@ void View::Use(const gl::Program& program) const {
   program.Use();
   program.Set("uView", engine::Vec4(area.Center(), area.Size() / 2.0F));
   program.Set("uPixel", pixel);
+  program.Set("uPerPixel", 1 / pixel);
 }
 
 }  // namespace host

@@ -82,7 +82,7 @@ TEST_F(DrawingUi, BatchingKeepsTheOrderAndFewCalls) {
     {name: Under, UiRect: {size: 100}, Image: {icon: heart}, Label: {text: WWW, color: "#FFFFFF"}},
     {name: Cover, UiRect: {size: 110}, Image: {color: "#0000FF"}})");
   for (int x = -50; x <= 50; ++x) ASSERT_EQ(At(x, 0), "0000FF");
-  EXPECT_EQ(count.calls, 4);
+  EXPECT_EQ(count.calls, 3);
 }
 
 TEST_F(DrawingUi, FiguresGoBetweenOnlyWhereTheyOverlapWhatComesBefore) {
