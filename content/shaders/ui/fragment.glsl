@@ -9,8 +9,8 @@ float Coverage(float depth) {
   return clamp(depth * pixelsPerUnit + 0.5, 0.0, 1.0);
 }
 
-// The software renderer skips the rest of the shader, and the blending, for pixels that are discarded together, and
-// most of a quad of text, and the corners of a round box, come to nothing.
+// Most of a quad of text, and the corners of a round box, come to nothing: such pixels are left unwritten. The software
+// renderer still shades them with the rest of their block.
 void DiscardIfEmpty(float alpha) {
   if (alpha == 0.0) discard;
 }
