@@ -20,14 +20,17 @@ gl::DrawCount Renderer::Draw() {
   glViewport(0, 0, static_cast<GLsizei>(screen.x), static_cast<GLsizei>(screen.y));
   const engine::Camera* camera = engine::Camera::Main();
   // A software renderer pays for a clear with a pass over every pixel, and the world's sky and soil cover them all.
-  if (camera == nullptr || !WorldPass::FillsView()) {
+  const auto clearUnlessFilled = [&] {
+    if (camera != nullptr && WorldPass::FillsView()) return;
     glClearColor(kBackground.r, kBackground.g, kBackground.b, kBackground.a);
     glClear(GL_COLOR_BUFFER_BIT);
-  }
+  };
 
   gl::DrawCount count;
   if (camera == nullptr) {
     ui.Gather({UiPass::Part::Screen});
+    ui.Keep(count);
+    clearUnlessFilled();
     ui.Draw(count);
     return count;
   }
@@ -38,6 +41,8 @@ gl::DrawCount Renderer::Draw() {
   const std::optional<engine::Rect> figures = world.Gather(view);
   const bool areBetween =
       ui.Gather({UiPass::Part::World, UiPass::Part::Figures, UiPass::Part::Foreground, UiPass::Part::Screen}, figures);
+  ui.Keep(count);
+  clearUnlessFilled();
   world.Draw(view, !areBetween, count);
   if (areBetween) {
     ui.Draw(count, [&] { world.DrawForeground(view, count); });

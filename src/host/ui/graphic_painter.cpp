@@ -7,7 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "host/ui/icon_cache.h"
-#include "host/ui/quad_batches.h"
+#include "host/ui/quad_list.h"
 
 namespace host {
 namespace {
@@ -97,7 +97,8 @@ class GraphicPainter::Brush {
   Vec4 tone;
 };
 
-void GraphicPainter::Paint(const engine::Graphic& graphic, const engine::UiPlacement& placement) {
+void GraphicPainter::Paint(const engine::Graphic& graphic, const engine::UiPlacement& placement, QuadList& to) {
+  quads = &to;
   const Brush brush(graphic, placement);
   if (!brush.IsVisible() || placement.rect.width <= 0 || placement.rect.height <= 0) return;
   if (const auto* image = dynamic_cast<const Image*>(&graphic)) PaintImage(*image, brush, placement.rect);
@@ -124,18 +125,18 @@ void GraphicPainter::PaintBox(const Image& image, const Brush& brush, Rect rect)
   };
 
   if (style.shadow != 0) {
-    batches.Add(BoxQuad{.quad = brush.Over(roomFor(style.shadowBlur, style.shadow), style.shadowColor),
-                        .shape = {half, radius, 0},
-                        .finish = {0, 0, style.shadowBlur, 0},
-                        .slide = {slide, 0, 0},
-                        .cut = cut});
+    quads->Add(BoxQuad{.quad = brush.Over(roomFor(style.shadowBlur, style.shadow), style.shadowColor),
+                       .shape = {half, radius, 0},
+                       .finish = {0, 0, style.shadowBlur, 0},
+                       .slide = {slide, 0, 0},
+                       .cut = cut});
   }
-  batches.Add(BoxQuad{.quad = brush.Over(roomFor(style.blur, 0), Brush::OwnColor(image, style.faceAlpha)),
-                      .borderColor = brush.Tinted(style.borderColor),
-                      .shape = {half, radius, style.border},
-                      .finish = {style.lip, style.shade, style.blur, 0},
-                      .slide = {slide, 0, 0},
-                      .cut = cut});
+  quads->Add(BoxQuad{.quad = brush.Over(roomFor(style.blur, 0), Brush::OwnColor(image, style.faceAlpha)),
+                     .borderColor = brush.Tinted(style.borderColor),
+                     .shape = {half, radius, style.border},
+                     .finish = {style.lip, style.shade, style.blur, 0},
+                     .slide = {slide, 0, 0},
+                     .cut = cut});
 }
 
 void GraphicPainter::PaintIcon(const engine::Icon& icon, const Brush& brush, Rect room, Color color,
@@ -144,7 +145,7 @@ void GraphicPainter::PaintIcon(const engine::Icon& icon, const Brush& brush, Rec
   const Vec2 size = Vec2(aspect, 1) * std::min(room.width / aspect, room.height);
   if (size.y <= 0) return;
   if (const auto picture = icons.Find(icon.name, std::max(size.x, size.y) * brush.PixelsPerUnit())) {
-    batches.Add(
+    quads->Add(
         IconQuad{brush.Over(Centered(room.Center(), size), color), *picture, filled ? FillCut(*filled, size) : kNoCut});
   }
 }
@@ -168,7 +169,7 @@ void GraphicPainter::PaintLabel(const engine::Label& label, const Brush& brush, 
   if (style.shadow != 0) AddLetters(brush, style.outlineColor, outline, style.shadow * shrink);
   if (outline > 0) AddLetters(brush, style.outlineColor, outline, 0);
   AddLetters(brush, Brush::OwnColor(label), 0, 0);
-  batches.Add(glyphs);
+  quads->Add(glyphs);
 }
 
 void GraphicPainter::AddLetters(const Brush& brush, Color color, float outline, float drop) {

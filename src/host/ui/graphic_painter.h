@@ -17,14 +17,15 @@ struct UiPlacement;
 namespace host {
 
 class IconCache;
-class QuadBatches;
+class QuadList;
 
 /// Turns images and labels into quads.
 class GraphicPainter {
  public:
-  GraphicPainter(QuadBatches& batches, IconCache& icons, Font& font) : batches(batches), icons(icons), layout(font) {}
+  GraphicPainter(IconCache& icons, Font& font) : icons(icons), layout(font) {}
 
-  void Paint(const engine::Graphic& graphic, const engine::UiPlacement& placement);
+  /// Adds the graphic's quads to `quads`.
+  void Paint(const engine::Graphic& graphic, const engine::UiPlacement& placement, QuadList& quads);
 
  private:
   class Brush;
@@ -36,7 +37,7 @@ class GraphicPainter {
   void PaintLabel(const engine::Label& label, const Brush& brush, engine::Rect rect);
   void AddLetters(const Brush& brush, engine::Color color, float outline, float drop);
 
-  QuadBatches& batches;
+  QuadList* quads = nullptr;  ///< What `Paint` adds to.
   IconCache& icons;
   TextLayout layout;
   std::vector<GlyphQuad> glyphs;

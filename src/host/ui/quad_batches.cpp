@@ -4,6 +4,8 @@
 
 #include "host/ui/font.h"
 #include "host/ui/icon_cache.h"
+#include "host/ui/kept_graphics.h"
+#include "host/ui/quad_list.h"
 
 namespace host {
 namespace {
@@ -20,43 +22,39 @@ bool HasArea(Vec4 bounds) { return bounds.x < bounds.z && bounds.y < bounds.w; }
 
 constexpr int kIconUnit = 0;
 constexpr int kFontUnit = 1;
-
-Vec4 Bounds(const Quad& quad) {
-  const Vec2 middle(quad.place.x, quad.place.y);
-  const Vec4 axes = glm::abs(quad.axes);
-  const Vec2 reach = Vec2(axes.x, axes.y) * quad.place.z + Vec2(axes.z, axes.w) * quad.place.w;
-  return Intersection({middle - reach, middle + reach}, quad.clip);
-}
+constexpr int kKeptUnit = 2;
 
 }  // namespace
 
 QuadBatches::QuadBatches(const std::filesystem::path& shaderFolder)
-    : boxProgram(shaderFolder / "box"), markProgram(shaderFolder / "mark") {}
+    : boxProgram(shaderFolder / "box"), markProgram(shaderFolder / "mark"), keptProgram(shaderFolder / "kept") {}
 
 void QuadBatches::Clear() {
   footprints.clear();
   for (Layer& layer : layers) {
     layer.boxes.clear();
     layer.marks.clear();
+    layer.kept.clear();
     layer.hasScene = false;
   }
 }
 
-void QuadBatches::Add(const BoxQuad& box) {
-  if (Layer* layer = LayerFor(Box, Bounds(box.quad))) layer->boxes.push_back(box);
-}
-
-void QuadBatches::Add(const IconQuad& icon) {
-  if (Layer* layer = LayerFor(Mark, Bounds(icon.quad))) layer->marks.push_back({icon.quad, icon.picture, icon.cut, {}});
-}
-
-void QuadBatches::Add(std::span<const GlyphQuad> text) {
-  if (text.empty()) return;
-  Vec4 bounds = Bounds(text.front().quad);
-  for (const GlyphQuad& glyph : text) bounds = Union(bounds, Bounds(glyph.quad));
-  if (Layer* layer = LayerFor(Mark, bounds)) {
-    for (const GlyphQuad& glyph : text) layer->marks.push_back({glyph.quad, glyph.picture, glyph.edge, {1, 0, 0, 0}});
+void QuadBatches::Add(const QuadList& quads) {
+  for (const QuadList::Run& run : quads.Runs()) {
+    if (run.isBox) {
+      const BoxQuad& box = quads.Boxes()[run.begin];
+      if (Layer* layer = LayerFor(Box, PixelBounds(box.quad))) layer->boxes.push_back(box);
+      continue;
+    }
+    const std::span<const MarkQuad> marks = quads.Marks().subspan(run.begin, run.end - run.begin);
+    Vec4 bounds = PixelBounds(marks.front().quad);
+    for (const MarkQuad& mark : marks) bounds = Union(bounds, PixelBounds(mark.quad));
+    if (Layer* layer = LayerFor(Mark, bounds)) layer->marks.insert(layer->marks.end(), marks.begin(), marks.end());
   }
+}
+
+void QuadBatches::Add(const KeptQuad& kept) {
+  if (Layer* layer = LayerFor(Kept, kept.pixels)) layer->kept.push_back(kept);
 }
 
 bool QuadBatches::AddScene(Vec4 bounds) {
@@ -79,28 +77,56 @@ QuadBatches::Layer* QuadBatches::LayerFor(Kind kind, Vec4 bounds) {
   return &layers[layer];
 }
 
-void QuadBatches::Draw(Vec2 screenSize, const IconCache& icons, const Font& font, gl::DrawCount& count,
-                       const std::function<void()>& drawScene) {
-  const auto draw = [&](const gl::Program& program, const auto& quads) {
-    if (quads.empty()) return;
-    program.Use();
-    program.Set("screenSize", screenSize);
-    buffer.Draw(std::span(quads), count);
-  };
+void QuadBatches::UsePrograms(Vec2 screenSize, const IconCache& icons, const Font& font) {
   icons.Bind(kIconUnit);
   font.Bind(kFontUnit);
   markProgram.Use();
   markProgram.Set("iconAtlas", kIconUnit);
   markProgram.Set("fontAtlas", kFontUnit);
+  for (const gl::Program* program : {&boxProgram, &markProgram, &keptProgram}) {
+    program->Use();
+    program->Set("screenSize", screenSize);
+  }
+  keptProgram.Set("pictures", kKeptUnit);
 
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void QuadBatches::Draw(Vec2 screenSize, const IconCache& icons, const Font& font, const KeptGraphics& kept,
+                       gl::DrawCount& count, const std::function<void()>& drawScene) {
+  const auto draw = [&](const gl::Program& program, const auto& quads) {
+    if (quads.empty()) return;
+    program.Use();
+    buffer.Draw(std::span(quads), count);
+  };
+  UsePrograms(screenSize, icons, font);
+  kept.Bind(kKeptUnit);
   for (const Layer& layer : layers) {
     draw(boxProgram, layer.boxes);
     draw(markProgram, layer.marks);
-    if (layer.hasScene && drawScene) drawScene();
+    draw(keptProgram, layer.kept);
+    if (layer.hasScene && drawScene) {
+      drawScene();
+      // The scene draws with programs and textures of its own.
+      UsePrograms(screenSize, icons, font);
+      kept.Bind(kKeptUnit);
+    }
+  }
+}
+
+void QuadBatches::DrawFlat(Vec2 screenSize, std::span<const BoxQuad> boxes, std::span<const MarkQuad> marks,
+                           const IconCache& icons, const Font& font, gl::DrawCount& count) {
+  UsePrograms(screenSize, icons, font);
+  if (!boxes.empty()) {
+    boxProgram.Use();
+    buffer.Draw(boxes, count);
+  }
+  if (!marks.empty()) {
+    markProgram.Use();
+    buffer.Draw(marks, count);
   }
 }
 

@@ -43,4 +43,19 @@ struct MarkQuad {
   engine::Vec4 source;  ///< 1 in x for a glyph, which is read from the font's atlas; 0 for an icon.
 };
 
+/// The lowest and the highest pixel that a quad may reach, within its clip.
+inline engine::Vec4 PixelBounds(const Quad& quad) {
+  const engine::Vec2 middle(quad.place.x, quad.place.y);
+  const engine::Vec4 axes = glm::abs(quad.axes);
+  const engine::Vec2 reach = engine::Vec2(axes.x, axes.y) * quad.place.z + engine::Vec2(axes.z, axes.w) * quad.place.w;
+  return {glm::max(middle - reach, engine::Vec2(quad.clip.x, quad.clip.y)),
+          glm::min(middle + reach, engine::Vec2(quad.clip.z, quad.clip.w))};
+}
+
+/// A picture of a graphic that stands still, kept off the screen and laid back over it pixel for pixel.
+struct KeptQuad {
+  engine::Vec4 pixels;  ///< The lowest and the highest corner of the whole pixels that it covers.
+  engine::Vec4 shift;   ///< What takes a pixel to its texel in the texture of kept pictures, in x and y.
+};
+
 }  // namespace host

@@ -38,16 +38,21 @@ UiPass::UiPass(const engine::Content& content)
     : font(content.PathOf(Font::kFile)), icons(content.PathOf("icons")), batches(content.PathOf("shaders/ui")) {}
 
 bool UiPass::Gather(std::initializer_list<Part> parts, const std::optional<engine::Rect>& figures) {
+  kept.StartFrame(glm::ivec2(engine::Shared<engine::Screen>().Size()));
   bool areBetween = GatherOnce(parts, figures);
   if (icons.IsFull()) {
+    // The icons found so far no longer hold, nor do pictures about to be drawn with them.
     icons.Clear();
+    kept.Forget();
     areBetween = GatherOnce(parts, figures);
   }
   return areBetween;
 }
 
+void UiPass::Keep(gl::DrawCount& count) { kept.DrawNew(batches, icons, font, count); }
+
 void UiPass::Draw(gl::DrawCount& count, const std::function<void()>& drawFigures) {
-  batches.Draw(engine::Shared<engine::Screen>().Size(), icons, font, count, drawFigures);
+  batches.Draw(engine::Shared<engine::Screen>().Size(), icons, font, kept, count, drawFigures);
 }
 
 bool UiPass::GatherOnce(std::initializer_list<Part> parts, const std::optional<engine::Rect>& figures) {
@@ -154,7 +159,13 @@ void UiPass::Paint(const Canvas& canvas, const engine::Affine& toScreen, float o
     if (graphic == nullptr) return;
     engine::UiPlacement faded = placement;
     faded.tint.a *= opacity;
-    painter.Paint(*graphic, faded);
+    painted.Clear();
+    painter.Paint(*graphic, faded, painted);
+    if (const std::optional<KeptQuad> picture = kept.Offer(*graphic, painted)) {
+      batches.Add(*picture);
+    } else {
+      batches.Add(painted);
+    }
   });
 }
 

@@ -10,7 +10,9 @@
 #include "host/ui/font.h"
 #include "host/ui/graphic_painter.h"
 #include "host/ui/icon_cache.h"
+#include "host/ui/kept_graphics.h"
 #include "host/ui/quad_batches.h"
+#include "host/ui/quad_list.h"
 #include "host/ui/sign_layout.h"
 
 namespace engine {
@@ -21,7 +23,8 @@ struct Viewpoint;
 
 namespace host {
 
-/// Draws the current run's canvases over what is there: first those in the world, then those on the screen.
+/// Draws the current run's canvases over what is there: first those in the world, then those on the screen. What
+/// stands still is laid back from pictures kept off the screen (`KeptGraphics`).
 class UiPass {
  public:
   /// The canvases in the world that a `Foreground` holds are a part of their own, so that its figures can go between:
@@ -35,6 +38,9 @@ class UiPass {
   /// them, so that they may be drawn before all of it instead of between.
   bool Gather(std::initializer_list<Part> parts = {Part::World, Part::Foreground, Part::Screen},
               const std::optional<engine::Rect>& figures = std::nullopt);
+  /// Draws the pictures of what `Gather` found to have come to stand still. Call before anything is drawn on the screen
+  /// in this frame.
+  void Keep(gl::DrawCount& count);
   /// Draws what `Gather` found, in as few calls as the overlaps allow, and calls `drawFigures` between if it had to.
   void Draw(gl::DrawCount& count, const std::function<void()>& drawFigures = {});
 
@@ -58,7 +64,9 @@ class UiPass {
   Font font;
   IconCache icons;
   QuadBatches batches;
-  GraphicPainter painter{batches, icons, font};
+  KeptGraphics kept;
+  GraphicPainter painter{icons, font};
+  QuadList painted;
   std::vector<const engine::Canvas*> canvases;
   std::vector<Shown> shown;
   std::vector<Sign> signs;

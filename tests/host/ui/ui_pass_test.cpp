@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "host/offscreen.h"
+#include "host/ui/kept_graphics.h"
 #include "support/scene_test.h"
 
 namespace host {
@@ -32,6 +33,7 @@ class DrawingUi : public test::SceneTest {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     pass.Gather();
+    pass.Keep(count);
     pass.Draw(count);
     ASSERT_EQ(glGetError(), GL_NO_ERROR);
     pixels = offscreen.Pixels();
@@ -54,6 +56,14 @@ class DrawingUi : public test::SceneTest {
       high = glm::max(high, point + 1.0F);
     }
     return Rect::Between(low, high);
+  }
+
+  /// The most that any channel of any pixel differs by from what was drawn before.
+  int ChangeSince(const std::vector<std::uint8_t>& before) const {
+    int most = 0;
+    for (std::size_t index = 0; index < pixels.size(); ++index)
+      most = std::max(most, std::abs(pixels[index] - before[index]));
+    return most;
   }
 
   Offscreen offscreen{kWidth, kHeight};
@@ -83,6 +93,38 @@ TEST_F(DrawingUi, BatchingKeepsTheOrderAndFewCalls) {
     {name: Cover, UiRect: {size: 110}, Image: {color: "#0000FF"}})");
   for (int x = -50; x <= 50; ++x) ASSERT_EQ(At(x, 0), "0000FF");
   EXPECT_EQ(count.calls, 3);
+}
+
+TEST_F(DrawingUi, WhatStandsStillIsLaidBackFromAKeptPictureAsItWasDrawn) {
+  Show(R"(
+    {name: Pill, UiRect: {size: [220, 60]}, Image: {radius: 30, border: 3, shadow: 4, color: "#FFF4DC"}},
+    {name: Text, UiRect: {size: [200, 60]}, Label: {text: "12", icon: gem, outline: 2, color: "#4A2A12"}},
+    {name: Glass, UiRect: {size: 120}, position: [0, 150, 0], Image: {icon: heart, color: "#FFFFFF80"}})");
+  const std::vector<std::uint8_t> live = pixels;
+  const int liveCalls = count.calls;
+  for (int frame = 2; frame < KeptGraphics::kStillFrames; ++frame) {
+    Draw();
+    ASSERT_EQ(count.calls, liveCalls) << "kept too soon, in frame " << frame;
+  }
+  Draw();
+  EXPECT_EQ(count.calls, 3) << "the pictures' boxes and marks, then one call for all of them";
+  EXPECT_LE(ChangeSince(live), 2);
+  Draw();
+  EXPECT_EQ(count.calls, 1);
+  EXPECT_LE(ChangeSince(live), 2);
+
+  // What changes is drawn as it now is, at once.
+  Get<engine::Label>("Ui/Text").SetText("345");
+  Draw();
+  const std::vector<std::uint8_t> kept = pixels;
+  UiPass fresh(content);
+  count = {};
+  glClear(GL_COLOR_BUFFER_BIT);
+  fresh.Gather();
+  fresh.Draw(count);
+  pixels = offscreen.Pixels();
+  EXPECT_LE(ChangeSince(kept), 2);
+  EXPECT_GT(ChangeSince(live), 100);
 }
 
 TEST_F(DrawingUi, FiguresGoBetweenOnlyWhereTheyOverlapWhatComesBefore) {
