@@ -76,17 +76,9 @@ std::optional<KeptQuad> KeptGraphics::Begin(const QuadList& quads, Entry& entry)
   if (!std::is_partitioned(runs.begin(), runs.end(), [](const QuadList::Run& run) { return run.isBox; })) {
     return std::nullopt;
   }
-  Vec2 low(std::numeric_limits<float>::max());
-  Vec2 high(std::numeric_limits<float>::lowest());
-  const auto reach = [&](const Quad& quad) {
-    const Vec4 bounds = PixelBounds(quad);
-    low = glm::min(low, Vec2(bounds));
-    high = glm::max(high, Vec2(bounds.z, bounds.w));
-  };
-  for (const BoxQuad& box : quads.Boxes()) reach(box.quad);
-  for (const MarkQuad& mark : quads.Marks()) reach(mark.quad);
-  low = glm::max(glm::floor(low), Vec2(0));
-  high = glm::min(glm::ceil(high), Vec2(screen));
+  const Vec4 reach = quads.Reach();
+  const Vec2 low = glm::max(glm::floor(Vec2(reach)), Vec2(0));
+  const Vec2 high = glm::min(glm::ceil(Vec2(reach.z, reach.w)), Vec2(screen));
   const glm::ivec2 size(high - low);
   if (size.x <= 0 || size.y <= 0 || size.x > kSide || size.y > kSide) return std::nullopt;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -35,6 +36,30 @@ class QuadList {
     if (text.empty()) return;
     runs.push_back({false, marks.size(), marks.size() + text.size()});
     for (const GlyphQuad& glyph : text) marks.push_back({glyph.quad, glyph.picture, glyph.edge, {1, 0, 0, 0}});
+  }
+
+  /// Adds the runs of another list after these.
+  void Append(const QuadList& other) {
+    for (const Run& run : other.runs) {
+      const std::size_t shift = run.isBox ? boxes.size() : marks.size();
+      runs.push_back({run.isBox, run.begin + shift, run.end + shift});
+    }
+    boxes.insert(boxes.end(), other.boxes.begin(), other.boxes.end());
+    marks.insert(marks.end(), other.marks.begin(), other.marks.end());
+  }
+
+  /// The lowest and the highest pixel that any of the quads may reach. Empty when there are none.
+  engine::Vec4 Reach() const {
+    engine::Vec4 reach(std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                       std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest());
+    const auto add = [&](const Quad& quad) {
+      const engine::Vec4 bounds = PixelBounds(quad);
+      reach = {glm::min(engine::Vec2(reach), engine::Vec2(bounds)),
+               glm::max(engine::Vec2(reach.z, reach.w), engine::Vec2(bounds.z, bounds.w))};
+    };
+    for (const BoxQuad& box : boxes) add(box.quad);
+    for (const MarkQuad& mark : marks) add(mark.quad);
+    return reach;
   }
 
   bool IsEmpty() const { return runs.empty(); }

@@ -154,19 +154,39 @@ SignRoom UiPass::Room() {
 }
 
 void UiPass::Paint(const Canvas& canvas, const engine::Affine& toScreen, float opacity) {
+  // Graphics that lie within the one before them, as a label or an icon on its box, are kept in one picture with it.
+  // Its boxes are drawn before its marks, so a box that comes after marks starts another.
+  const engine::Graphic* first = nullptr;
+  engine::Vec4 reach(0);
+  const auto offerPainted = [&] {
+    if (first == nullptr) return;
+    if (const std::optional<KeptQuad> picture = kept.Offer(*first, painted)) {
+      batches.Add(*picture);
+    } else {
+      batches.Add(painted);
+    }
+    painted.Clear();
+    first = nullptr;
+  };
   engine::WalkCanvas(canvas, toScreen, [&](const engine::Component& component, const engine::UiPlacement& placement) {
     const auto* graphic = dynamic_cast<const engine::Graphic*>(&component);
     if (graphic == nullptr) return;
     engine::UiPlacement faded = placement;
     faded.tint.a *= opacity;
-    painted.Clear();
-    painter.Paint(*graphic, faded, painted);
-    if (const std::optional<KeptQuad> picture = kept.Offer(*graphic, painted)) {
-      batches.Add(*picture);
-    } else {
-      batches.Add(painted);
+    one.Clear();
+    painter.Paint(*graphic, faded, one);
+    if (one.IsEmpty()) return;
+    const engine::Vec4 oneReach = one.Reach();
+    const bool isWithin = oneReach.x >= reach.x && oneReach.y >= reach.y && oneReach.z <= reach.z &&
+                          oneReach.w <= reach.w && (one.Boxes().empty() || painted.Marks().empty());
+    if (!isWithin) offerPainted();
+    if (first == nullptr) {
+      first = graphic;
+      reach = oneReach;
     }
+    painted.Append(one);
   });
+  offerPainted();
 }
 
 }  // namespace host

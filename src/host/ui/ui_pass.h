@@ -66,7 +66,8 @@ class UiPass {
   QuadBatches batches;
   KeptGraphics kept;
   GraphicPainter painter{icons, font};
-  QuadList painted;
+  QuadList one;      ///< What a graphic paints.
+  QuadList painted;  ///< What it and the graphics within it paint, to be kept or drawn together.
   std::vector<const engine::Canvas*> canvases;
   std::vector<Shown> shown;
   std::vector<Sign> signs;

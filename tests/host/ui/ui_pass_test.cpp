@@ -111,6 +111,7 @@ TEST_F(DrawingUi, WhatStandsStillIsLaidBackFromAKeptPictureAsItWasDrawn) {
   EXPECT_LE(ChangeSince(live), 2);
   Draw();
   EXPECT_EQ(count.calls, 1);
+  EXPECT_EQ(count.triangles, 4) << "the text lies within its box and is kept with it";
   EXPECT_LE(ChangeSince(live), 2);
 
   // What changes is drawn as it now is, at once.
