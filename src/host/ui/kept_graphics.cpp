@@ -44,9 +44,8 @@ KeptGraphics::KeptGraphics() : pictures(kSide, kSide, gl::Texture::Format::Rgba)
 void KeptGraphics::StartFrame(glm::ivec2 size) {
   ++frame;
   screen = size;
-  newBoxes.clear();
-  newMarks.clear();
-  if (isFull) Forget();
+  // Pictures begun in a frame that never drew them hold nothing.
+  if (isFull || !newBoxes.empty() || !newMarks.empty()) Forget();
   std::erase_if(entries, [&](const auto& entry) { return entry.second.lastFrame < frame - 1; });
 }
 
