@@ -14,6 +14,7 @@
 #include "engine/draw/model_view.h"
 #include "engine/particles/particle_system.h"
 #include "host/world/particle_painter.h"
+#include "host/world/pixel_cover.h"
 #include "host/world/view.h"
 
 namespace host {
@@ -52,7 +53,8 @@ std::uint64_t LookOf(std::span<const Stamp> stamps) {
 
 }  // namespace
 
-WorldPass::WorldPass(const std::filesystem::path& shaders) : groundPicture(shaders), stampProgram(shaders / "stamp") {}
+WorldPass::WorldPass(const std::filesystem::path& shaders)
+    : groundPicture(shaders), stampProgram(shaders / "stamp"), standing(shaders / "overlay") {}
 
 bool WorldPass::FillsView() { return engine::Roster<engine::Ground>::Latest() != nullptr; }
 
@@ -93,7 +95,10 @@ void WorldPass::Draw(const View& view, bool withForeground, gl::DrawCount& count
   int keptRows = 0;
   const StillPlan::Use use = PlanStill(shownGround, isGroundSame, view, keptRows);
 
-  if (shownGround != nullptr) DrawGround(view, use, keptRows, count);
+  if (shownGround != nullptr) {
+    if (!isBackgroundSame || !isStandingDrawn) DrawStanding(view, count);
+    DrawGround(view, use, keptRows, count);
+  }
   if (use == StillPlan::Use::Redraw) {
     AddPieces(true);
     DrawStamps(view, count);
@@ -122,7 +127,7 @@ StillPlan::Use WorldPass::PlanStill(const engine::Ground* ground, bool isGroundS
   GLint viewport[4] = {};
   glGetIntegerv(GL_VIEWPORT, viewport);
   const Background now{ground, view.area, {viewport[2], viewport[3]}};
-  const bool isSame = isGroundSame && now == background;
+  isBackgroundSame = isGroundSame && now == background;
   background = now;
 
   keptRows = ground != nullptr ? OpaqueSoilRows(view, now.screen.y) : 0;
@@ -132,7 +137,7 @@ StillPlan::Use WorldPass::PlanStill(const engine::Ground* ground, bool isGroundS
     return StillPlan::Use::None;
   }
   const float top = view.area.y + static_cast<float>(keptRows) * view.area.height / static_cast<float>(now.screen.y);
-  const StillPlan::Use use = plan.Plan(isSame, pieces, top, isKept);
+  const StillPlan::Use use = plan.Plan(isBackgroundSame, pieces, top, isKept);
   if (use == StillPlan::Use::Redraw && (!kept || glm::ivec2(kept->Width(), kept->Height()) != now.screen)) {
     kept.emplace(now.screen.x, now.screen.y);
   }
@@ -154,13 +159,30 @@ void WorldPass::DrawGround(const View& view, StillPlan::Use use, int keptRows, g
   }
   const float grassTop = groundPicture.GatherGrass(view);
   PaintClouds(view, seconds, stamps);
-  // Clouds that clear the grass may as well be drawn after it, in one call with what stands on the ground.
-  if (!IsAbove(stamps.Stamps(), grassTop + view.pixel, view.pixel)) DrawStamps(view, count);
+  // Clouds that clear the grass may as well be drawn after it, and those that clear what stands on it and the turf too
+  // after them all, in one call with what is drawn next.
+  const bool isClear = IsAbove(stamps.Stamps(), grassTop + view.pixel, view.pixel);
+  const float groundTop = std::max({grassTop, standingTop, groundPicture.SoilTop(view)}) + view.pixel;
+  if (!isClear) DrawStamps(view, count);
   groundPicture.DrawGrass(view, seconds, count);
-  stamps.AddVisible(groundPicture.Scattered().standing, view);
-  DrawStamps(view, count);
+  if (!IsAbove(stamps.Stamps(), groundTop, view.pixel)) DrawStamps(view, count);
+  standing.Show(standingCover, count);
   groundPicture.DrawSoil(view, count);
   glDisable(GL_SCISSOR_TEST);
+}
+
+void WorldPass::DrawStanding(const View& view, gl::DrawCount& count) {
+  stamps.AddVisible(groundPicture.Scattered().standing, view);
+  standingCover = PixelCover(stamps.Stamps(), view, background.screen);
+  standingTop = std::numeric_limits<float>::lowest();
+  for (const Stamp& stamp : stamps.Stamps()) {
+    const engine::Rect bounds = BoundsOf(stamp, view.pixel);
+    standingTop = std::max(standingTop, bounds.Max().y);
+  }
+  standing.BeginDrawing();
+  DrawStamps(view, count);
+  standing.EndDrawing();
+  isStandingDrawn = true;
 }
 
 void WorldPass::PaintPieces(const engine::Ground* ground, const View& view) {

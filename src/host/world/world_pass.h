@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/particles/particle.h"
+#include "host/gl/overlay.h"
 #include "host/gl/program.h"
 #include "host/gl/quad_buffer.h"
 #include "host/gl/screen_copy.h"
@@ -26,6 +27,10 @@ namespace host {
 /// on it is kept from one frame to the next (`StillPlan` says what goes in), and in the next frames the soil's own
 /// draw copies those rows from it. What moves is drawn over it in every frame, as are the sky, the clouds and the
 /// grass, which the wind keeps moving. The picture is copied from the screen in a frame that drew it all anyway.
+///
+/// What stands on the ground, between the grass and the turf, is kept too, as a picture with alpha of its own, since
+/// the grass behind it moves. It is drawn again in the frames in which the kept picture's background changed, and laid
+/// over the grass in every frame, where its stamps reach.
 class WorldPass {
  public:
   explicit WorldPass(const std::filesystem::path& shaders);
@@ -58,6 +63,8 @@ class WorldPass {
   };
 
   void DrawGround(const View& view, StillPlan::Use use, int keptRows, gl::DrawCount& count);
+  /// Draws what stands on the ground into its picture, and finds the pixels it reaches.
+  void DrawStanding(const View& view, gl::DrawCount& count);
   void GatherFigures(const engine::Ground* ground, const View& view);
   /// Paints what lies over the soil into `painted`, as pieces that can each be kept or drawn live.
   void PaintPieces(const engine::Ground* ground, const View& view);
@@ -88,7 +95,13 @@ class WorldPass {
   std::vector<bool> isKept;
   StillPlan plan;
   Background background;
+  bool isBackgroundSame = false;  ///< Whether `background` is as in the last frame.
   std::optional<gl::ScreenCopy> kept;
+
+  gl::Overlay standing;
+  std::vector<engine::Vec4> standingCover;  ///< The pixels its stamps reach.
+  float standingTop = 0;                    ///< The height that none of them reaches beyond.
+  bool isStandingDrawn = false;
 };
 
 }  // namespace host
