@@ -51,6 +51,20 @@ std::uint64_t LookOf(std::span<const Stamp> stamps) {
   return std::hash<std::string_view>()({reinterpret_cast<const char*>(stamps.data()), stamps.size_bytes()});
 }
 
+/// A piece of `stamps`, for pixels of size `pixel`.
+StillPlan::Piece PieceOf(std::span<const Stamp> stamps, float pixel) {
+  // Rounding in the rasteriser reaches no farther than this.
+  const float margin = kRoundingMargin * pixel;
+  engine::Vec2 low(std::numeric_limits<float>::max());
+  engine::Vec2 high(std::numeric_limits<float>::lowest());
+  for (const Stamp& stamp : stamps) {
+    const engine::Rect bounds = BoundsOf(stamp, pixel);
+    low = glm::min(low, bounds.Min() - margin);
+    high = glm::max(high, bounds.Max() + margin);
+  }
+  return {LookOf(stamps), engine::Rect::Between(low, high)};
+}
+
 }  // namespace
 
 WorldPass::WorldPass(const std::filesystem::path& shaders)
@@ -191,12 +205,18 @@ void WorldPass::PaintPieces(const engine::Ground* ground, const View& view) {
   pieceEnds.clear();
   const float pixel = view.pixel;
   if (ground != nullptr) {
-    StampList buried;
-    buried.AddVisible(groundPicture.Scattered().buried, view);
-    for (const Stamp& stamp : buried.Stamps()) {
-      const std::size_t begin = painted.Stamps().size();
-      painted.Append({&stamp, 1});
-      EndPiece(begin, pixel);
+    // What is buried stays where it is, so it is found again only when the view or the ground changes.
+    if (!isGroundSame || view.area != buriedView.area || pixel != buriedView.pixel) {
+      buriedView = view;
+      buriedInView.Clear();
+      buriedInView.AddVisible(groundPicture.Scattered().buried, view);
+      buriedPieces.clear();
+      for (const Stamp& stamp : buriedInView.Stamps()) buriedPieces.push_back(PieceOf({&stamp, 1}, pixel));
+    }
+    painted.Append(buriedInView.Stamps());
+    for (std::size_t i = 0; i < buriedPieces.size(); ++i) {
+      pieces.push_back(buriedPieces[i]);
+      pieceEnds.push_back(i + 1);
     }
   }
   for (const Model::Layer layer : kLayers) {
@@ -216,51 +236,54 @@ void WorldPass::PaintPieces(const engine::Ground* ground, const View& view) {
 }
 
 void WorldPass::EndPiece(std::size_t begin, float pixel) {
-  // Rounding in the rasteriser reaches no farther than this.
-  const float margin = kRoundingMargin * pixel;
   const std::span<const Stamp> made = painted.Stamps().subspan(begin);
   if (made.empty()) return;
-  engine::Vec2 low(std::numeric_limits<float>::max());
-  engine::Vec2 high(std::numeric_limits<float>::lowest());
-  for (const Stamp& stamp : made) {
-    const engine::Rect bounds = BoundsOf(stamp, pixel);
-    low = glm::min(low, bounds.Min() - margin);
-    high = glm::max(high, bounds.Max() + margin);
-  }
-  pieces.push_back({LookOf(made), engine::Rect::Between(low, high)});
+  pieces.push_back(PieceOf(made, pixel));
   pieceEnds.push_back(painted.Stamps().size());
 }
 
 void WorldPass::GatherFigures(const engine::Ground* ground, const View& view) {
   figures.clear();
   if (ground != nullptr) {
-    for (const auto& [model, matrix] : groundPicture.Scattered().trimmings) {
-      AddFigure({.model = model, .matrix = matrix}, 0, ground, view);
+    // A trimming is as exposed as the wall it stands on, which changes only as a hollow opens.
+    const std::vector<Scenery::Trimming>& trimmings = groundPicture.Scattered().trimmings;
+    if (!isGroundSame || trimmingExposures.size() != trimmings.size()) {
+      trimmingExposures.clear();
+      for (const Scenery::Trimming& trimming : trimmings) {
+        trimmingExposures.push_back(ground->Exposure(engine::Flat(Vec3(trimming.matrix[3]))));
+      }
+    }
+    for (std::size_t i = 0; i < trimmings.size(); ++i) {
+      AddFigure({.model = trimmings[i].model, .matrix = trimmings[i].matrix}, 0, view,
+                [&](engine::Vec2) { return trimmingExposures[i]; });
     }
   }
   for (const engine::ModelView* shown : engine::Roster<engine::ModelView>::Members()) {
-    AddFigure({&shown->Model(), shown->Matrix(), shown->PosedBy(), shown->Slots(), shown->Tint()}, shown->Ahead(),
-              shown->IsOverSoil() ? nullptr : ground, view, engine::Foreground::Holds(shown->Object()));
+    const engine::Ground* cover = shown->IsOverSoil() ? nullptr : ground;
+    const bool isAdded =
+        AddFigure({&shown->Model(), shown->Matrix(), shown->PosedBy(), shown->Slots(), shown->Tint()}, shown->Ahead(),
+                  view, [&](engine::Vec2 point) { return cover != nullptr ? cover->Exposure(point) : 1.0F; });
+    if (isAdded) figures.back().inForeground = engine::Foreground::Holds(shown->Object());
   }
   std::sort(figures.begin(), figures.end(), [](const Placed& a, const Placed& b) {
     return std::tie(a.height, a.arrival) < std::tie(b.height, b.arrival);
   });
 }
 
-void WorldPass::AddFigure(Figure figure, float ahead, const engine::Ground* cover, const View& view,
-                          bool inForeground) {
+template <class Exposure>
+bool WorldPass::AddFigure(Figure figure, float ahead, const View& view, Exposure exposureAt) {
   engine::Mat4& matrix = figure.matrix;
   const Vec3 position(matrix[3]);
   const Vec3 drawnAt = engine::Viewpoint::DrawnAt(position);
   const float scale = std::max({glm::length(matrix[0]), glm::length(matrix[1]), glm::length(matrix[2])});
-  if (!view.Sees(engine::Flat(drawnAt), figure.model->reach * scale * kAnimatedReach)) return;
+  if (!view.Sees(engine::Flat(drawnAt), figure.model->reach * scale * kAnimatedReach)) return false;
 
-  const float exposure = cover != nullptr ? cover->Exposure(engine::Flat(position)) : 1;
-  if (exposure <= kAppearFrom) return;
+  const float exposure = exposureAt(engine::Flat(position));
+  if (exposure <= kAppearFrom) return false;
   matrix *= glm::smoothstep(kAppearFrom, 1.0F, exposure);
   matrix[3] = engine::Vec4(drawnAt, 1);
-  figures.push_back(
-      {figure, static_cast<int>(std::lround((position.y + ahead) / kHeightStep)), figures.size(), inForeground});
+  figures.push_back({figure, static_cast<int>(std::lround((position.y + ahead) / kHeightStep)), figures.size()});
+  return true;
 }
 
 void WorldPass::PaintParticles(const View& view) {

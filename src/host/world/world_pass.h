@@ -13,6 +13,7 @@
 #include "host/world/model_painter.h"
 #include "host/world/stamp_list.h"
 #include "host/world/still_plan.h"
+#include "host/world/view.h"
 
 namespace host {
 
@@ -73,8 +74,10 @@ class WorldPass {
   /// Adds the pieces that are kept, or those that are not, to the stamps to draw.
   void AddPieces(bool areKept);
   StillPlan::Use PlanStill(const engine::Ground* ground, bool isGroundSame, const View& view, int& keptRows);
-  /// Leaves out what is out of view, or under the soil of `cover` if there is one.
-  void AddFigure(Figure figure, float ahead, const engine::Ground* cover, const View& view, bool inForeground = false);
+  /// Leaves out what is out of view, or what `exposureAt`, asked only of what is in view, says is still under the soil.
+  /// Gives whether it was added.
+  template <class Exposure>
+  bool AddFigure(Figure figure, float ahead, const View& view, Exposure exposureAt);
   void PaintParticles(const View& view);
   void DrawStamps(const View& view, gl::DrawCount& count);
 
@@ -88,6 +91,11 @@ class WorldPass {
   StampList foreground;
   const engine::Ground* shownGround = nullptr;
   bool isGroundSame = false;  ///< Whether `shownGround` looks as in the last frame.
+
+  std::vector<float> trimmingExposures;  ///< Of the ground's trimmings, while it looks the same.
+  StampList buriedInView;                ///< What is buried in `buriedView`, one piece a stamp.
+  std::vector<StillPlan::Piece> buriedPieces;
+  View buriedView;
 
   StampList painted;
   std::vector<StillPlan::Piece> pieces;
