@@ -14,11 +14,18 @@ void main() {
   float wind = sin(uTime * 1.3 - aBlade.x * 0.7) + 0.4 * sin(uTime * 2.1 + aBlade.x * 2.3);
   float lean = aBlade.w + 0.035 * aBlade.y * wind;
 
-  // The quad leans with the blade, and is wide enough for its bow.
+  // The quad is a trapezoid as tight as straight sides allow around what blade.frag covers, since the software renderer
+  // runs it for every pixel inside. On each side, the edge of the blade with its half pixel of smoothing runs along
+  // x = a * up * up + b, up from 0 at the foot to 1 at the tip. Outside a curve that bulges outward the side runs along
+  // its tangent at half height, a quarter of a beyond the chord; outside one that bulges inward, along the chord. Where
+  // the two sides would cross, near the tip, the blade covers nothing, and the quad ends there.
+  float edge = aBlade.z + uPixel;
+  vec2 bow = vec2(lean + edge, lean - edge);
+  vec2 foot = vec2(0.5 * uPixel - edge, edge - 0.5 * uPixel) - vec2(max(bow.x, 0.0), min(bow.y, 0.0)) * 0.25;
+  float top = min(1.0, (foot.y - foot.x) / (bow.x - bow.y));
   vec2 corner = QuadCorner();
-  float reach = aBlade.z + uPixel * 2.0;
-  float across = mix(min(-lean, 0.0) * 0.25 - reach, max(-lean, 0.0) * 0.25 + reach, corner.x);
-  vPoint = vec2(across + lean * corner.y, aBlade.y * corner.y);
+  float up = corner.y * top;
+  vPoint = vec2(mix(foot.x + bow.x * up, foot.y + bow.y * up, corner.x), aBlade.y * up);
   vBlade = vec4(aBlade.xyz, lean);
   vColor = aColor.rgb;
   gl_Position = ToClip(vPoint + vec2(aBlade.x, 0.0));
