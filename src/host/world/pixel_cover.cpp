@@ -18,30 +18,33 @@ bool Overlap(const Vec4& a, const Vec4& b) { return a.x < b.z && b.x < a.z && a.
 
 }  // namespace
 
-std::vector<Vec4> PixelCover(std::span<const Stamp> stamps, const View& view, glm::ivec2 screen) {
+void AddPixelsOf(std::span<const Stamp> stamps, const View& view, glm::ivec2 screen, std::vector<Vec4>& cover) {
   const Vec2 perPixel = Vec2(screen) / view.area.Size();
-  const Vec2 high(screen);
-  std::vector<Vec4> cover;
   for (const Stamp& stamp : stamps) {
     const engine::Rect bounds = BoundsOf(stamp, view.pixel);
     const Vec2 low = glm::max(glm::floor((bounds.Min() - view.area.Min()) * perPixel - kRoundingMargin), Vec2(0));
-    const Vec2 top = glm::min(glm::ceil((bounds.Max() - view.area.Min()) * perPixel + kRoundingMargin), high);
-    if (low.x >= top.x || low.y >= top.y) continue;
-    Vec4 rectangle(low, top);
+    const Vec2 high = glm::min(glm::ceil((bounds.Max() - view.area.Min()) * perPixel + kRoundingMargin), Vec2(screen));
+    if (low.x < high.x && low.y < high.y) cover.emplace_back(low, high);
+  }
+}
+
+std::vector<Vec4> Disjoint(std::span<const Vec4> cover) {
+  std::vector<Vec4> disjoint;
+  for (Vec4 rectangle : cover) {
     // Whatever this one overlaps joins it, and what the two together then overlap, until it overlaps nothing more.
-    for (auto other = cover.begin(); other != cover.end();) {
+    for (auto other = disjoint.begin(); other != disjoint.end();) {
       if (Overlap(*other, rectangle)) {
         rectangle = Vec4(glm::min(Vec2(*other), Vec2(rectangle)),
                          glm::max(Vec2(other->z, other->w), Vec2(rectangle.z, rectangle.w)));
-        cover.erase(other);
-        other = cover.begin();
+        disjoint.erase(other);
+        other = disjoint.begin();
       } else {
         ++other;
       }
     }
-    cover.push_back(rectangle);
+    disjoint.push_back(rectangle);
   }
-  return cover;
+  return disjoint;
 }
 
 }  // namespace host

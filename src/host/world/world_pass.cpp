@@ -68,7 +68,7 @@ StillPlan::Piece PieceOf(std::span<const Stamp> stamps, float pixel) {
 }  // namespace
 
 WorldPass::WorldPass(const std::filesystem::path& shaders)
-    : groundPicture(shaders), stampProgram(shaders / "stamp"), standing(shaders / "overlay") {}
+    : groundPicture(shaders), stampProgram(shaders / "stamp"), overGrass(shaders / "overlay") {}
 
 bool WorldPass::FillsView() { return engine::Roster<engine::Ground>::Latest() != nullptr; }
 
@@ -110,7 +110,7 @@ void WorldPass::Draw(const View& view, bool withForeground, gl::DrawCount& count
   const StillPlan::Use use = PlanStill(shownGround, isGroundSame, view, keptRows);
 
   if (shownGround != nullptr) {
-    if (!isBackgroundSame || !isStandingDrawn) DrawStanding(view, count);
+    if (!isBackgroundSame || !isOverGrassDrawn) DrawOverGrass(view, keptRows, count);
     DrawGround(view, use, keptRows, count);
   }
   if (use == StillPlan::Use::Redraw) {
@@ -180,23 +180,40 @@ void WorldPass::DrawGround(const View& view, StillPlan::Use use, int keptRows, g
   if (!isClear) DrawStamps(view, count);
   groundPicture.DrawGrass(view, seconds, count);
   if (!IsAbove(stamps.Stamps(), groundTop, view.pixel)) DrawStamps(view, count);
-  standing.Show(standingCover, count);
-  groundPicture.DrawSoil(view, count);
+  overGrass.Show(overGrassCover, count);
+  // The picture over the grass holds the soil above the kept rows, and the kept picture the rest.
+  if (use != StillPlan::Use::Reuse && keptRows > 0) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, background.screen.x, keptRows);
+    groundPicture.DrawSoil(view, count);
+  }
   glDisable(GL_SCISSOR_TEST);
 }
 
-void WorldPass::DrawStanding(const View& view, gl::DrawCount& count) {
+void WorldPass::DrawOverGrass(const View& view, int keptRows, gl::DrawCount& count) {
+  const glm::ivec2 screen = background.screen;
   stamps.AddVisible(groundPicture.Scattered().standing, view);
-  standingCover = PixelCover(stamps.Stamps(), view, background.screen);
+  std::vector<engine::Vec4> reached;
+  AddPixelsOf(stamps.Stamps(), view, screen, reached);
   standingTop = std::numeric_limits<float>::lowest();
-  for (const Stamp& stamp : stamps.Stamps()) {
-    const engine::Rect bounds = BoundsOf(stamp, view.pixel);
-    standingTop = std::max(standingTop, bounds.Max().y);
-  }
-  standing.BeginDrawing();
+  for (const Stamp& stamp : stamps.Stamps()) standingTop = std::max(standingTop, BoundsOf(stamp, view.pixel).Max().y);
+
+  overGrass.BeginDrawing();
   DrawStamps(view, count);
-  standing.EndDrawing();
-  isStandingDrawn = true;
+  // The soil's rows from the kept ones up to the top of its quad, whose turf lies over the grass and what stands on it.
+  const float rowHeight = view.area.height / static_cast<float>(screen.y);
+  const int soilRows = static_cast<int>(std::clamp(
+      std::ceil((groundPicture.SoilTop(view) - view.area.y) / rowHeight) + 1, 0.0F, static_cast<float>(screen.y)));
+  if (soilRows > keptRows) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, keptRows, screen.x, soilRows - keptRows);
+    groundPicture.DrawSoil(view, count);
+    glDisable(GL_SCISSOR_TEST);
+    reached.emplace_back(0, keptRows, screen.x, soilRows);
+  }
+  overGrass.EndDrawing();
+  overGrassCover = Disjoint(reached);
+  isOverGrassDrawn = true;
 }
 
 void WorldPass::PaintPieces(const engine::Ground* ground, const View& view) {

@@ -64,8 +64,8 @@ class WorldPass {
   };
 
   void DrawGround(const View& view, StillPlan::Use use, int keptRows, gl::DrawCount& count);
-  /// Draws what stands on the ground into its picture, and finds the pixels it reaches.
-  void DrawStanding(const View& view, gl::DrawCount& count);
+  /// Draws what lies over the grass into its picture, and finds the pixels it reaches.
+  void DrawOverGrass(const View& view, int keptRows, gl::DrawCount& count);
   void GatherFigures(const engine::Ground* ground, const View& view);
   /// Paints what lies over the soil into `painted`, as pieces that can each be kept or drawn live.
   void PaintPieces(const engine::Ground* ground, const View& view);
@@ -106,10 +106,10 @@ class WorldPass {
   bool isBackgroundSame = false;  ///< Whether `background` is as in the last frame.
   std::optional<gl::ScreenCopy> kept;
 
-  gl::Overlay standing;
-  std::vector<engine::Vec4> standingCover;  ///< The pixels its stamps reach.
-  float standingTop = 0;                    ///< The height that none of them reaches beyond.
-  bool isStandingDrawn = false;
+  gl::Overlay overGrass;
+  std::vector<engine::Vec4> overGrassCover;  ///< The pixels it reaches.
+  float standingTop = 0;                     ///< The height that nothing standing on the ground reaches beyond.
+  bool isOverGrassDrawn = false;
 };
 
 }  // namespace host

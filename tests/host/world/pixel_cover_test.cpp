@@ -25,11 +25,12 @@ bool Holds(const Vec4& outer, const Vec4& inner) {
   return outer.x <= inner.x && outer.y <= inner.y && outer.z >= inner.z && outer.w >= inner.w;
 }
 
-TEST(PixelCoverTest, HoldsEveryStampInWholePixelsOnTheScreenWithoutOverlapping) {
+TEST(PixelCoverTest, HoldsEveryStampAndRectangleInWholePixelsOnTheScreenWithoutOverlapping) {
   const struct {
     const char* what;
     StampList stamps;
     std::size_t rectangles;
+    std::vector<Vec4> more;
   } cases[] = {
       {"apart", Dots({{10, 10, 5}, {50, 40, 5}}), 2},
       {"overlapping", Dots({{10, 10, 5}, {18, 10, 5}}), 1},
@@ -37,10 +38,14 @@ TEST(PixelCoverTest, HoldsEveryStampInWholePixelsOnTheScreenWithoutOverlapping) 
       {"overlapping what two have joined into", Dots({{10, 10, 5}, {6, 25, 1}, {22, 22, 5}}), 1},
       {"across the edge", Dots({{-8, 0, 5}, {88, 68, 5}}), 2},
       {"out of view", Dots({{-30, 0, 5}, {120, 30, 5}}), 0},
+      {"a band through some", Dots({{10, 10, 5}, {50, 10, 5}, {50, 40, 5}}), 2, {{0, 18, 100, 22}}},
+      {"a band beside them", Dots({{10, 10, 5}, {50, 10, 5}}), 3, {{0, 30, 100, 32}}},
   };
-  for (const auto& [what, stamps, rectangles] : cases) {
+  for (const auto& [what, stamps, rectangles, more] : cases) {
     SCOPED_TRACE(what);
-    const std::vector<Vec4> cover = PixelCover(stamps.Stamps(), kView, kScreen);
+    std::vector<Vec4> all = more;
+    AddPixelsOf(stamps.Stamps(), kView, kScreen, all);
+    const std::vector<Vec4> cover = Disjoint(all);
     EXPECT_EQ(cover.size(), rectangles);
     for (std::size_t i = 0; i < cover.size(); ++i) {
       EXPECT_EQ(cover[i], glm::round(cover[i]));
@@ -57,6 +62,9 @@ TEST(PixelCoverTest, HoldsEveryStampInWholePixelsOnTheScreenWithoutOverlapping) 
       const Vec2 high = glm::min(bounds.Max() - kView.area.Min() + 0.5F, Vec2(kScreen));
       if (low.x >= high.x || low.y >= high.y) continue;
       EXPECT_TRUE(std::any_of(cover.begin(), cover.end(), [&](const Vec4& r) { return Holds(r, {low, high}); }));
+    }
+    for (const Vec4& band : more) {
+      EXPECT_TRUE(std::any_of(cover.begin(), cover.end(), [&](const Vec4& r) { return Holds(r, band); }));
     }
   }
 }
