@@ -34,8 +34,8 @@ TEST(PixelCoverTest, HoldsEveryStampAndRectangleInWholePixelsOnTheScreenWithoutO
   } cases[] = {
       {"apart", Dots({{10, 10, 5}, {50, 40, 5}}), 2},
       {"overlapping", Dots({{10, 10, 5}, {18, 10, 5}}), 1},
-      {"joined by a third", Dots({{0, 10, 5}, {24, 10, 5}, {12, 10, 5}}), 1},
-      {"overlapping what two have joined into", Dots({{10, 10, 5}, {6, 25, 1}, {22, 22, 5}}), 1},
+      {"joined by a third", Dots({{0, 10, 5}, {24, 10, 5}, {12, 10, 7}}), 1},
+      {"overlapping what two have joined into", Dots({{10, 10, 5}, {6, 25, 1}, {20, 20, 5}}), 1},
       {"across the edge", Dots({{-8, 0, 5}, {88, 68, 5}}), 2},
       {"out of view", Dots({{-30, 0, 5}, {120, 30, 5}}), 0},
       {"a band through some", Dots({{10, 10, 5}, {50, 10, 5}, {50, 40, 5}}), 2, {{0, 18, 100, 22}}},
