@@ -42,7 +42,8 @@ vec3 SideOf(vec2 point, vec2 from, vec2 to) {
 }
 
 void main() {
-  float margin = aFinish.y + uPixel;
+  // The outline, and the half pixel over which stamp.frag smooths an edge: no pixel farther out is covered.
+  float margin = aFinish.y + 0.5 * uPixel;
   vec2 point = mix(aBox.xy - margin, aBox.zw + margin, QuadCorner());
   vec2 axis = aFrame.zw;
   vec2 across = vec2(-axis.y, axis.x);

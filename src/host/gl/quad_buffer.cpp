@@ -1,5 +1,7 @@
 #include "host/gl/quad_buffer.h"
 
+#include <algorithm>
+
 namespace host::gl {
 
 void QuadBuffer::Draw(const void* quads, int quadCount, int fieldCount, DrawCount& count) {
@@ -7,7 +9,13 @@ void QuadBuffer::Draw(const void* quads, int quadCount, int fieldCount, DrawCoun
   const auto stride = static_cast<GLsizei>(fieldCount * sizeof(engine::Vec4));
   glBindVertexArray(layout.Name());
   glBindBuffer(GL_ARRAY_BUFFER, buffer.Name());
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(stride) * quadCount, quads, GL_STREAM_DRAW);
+  // The buffer only grows: a software renderer allocates anew for each size it is given, and most calls differ.
+  const GLsizeiptr size = static_cast<GLsizeiptr>(stride) * quadCount;
+  if (size > capacity) {
+    capacity = std::max(size, 2 * capacity);
+    glBufferData(GL_ARRAY_BUFFER, capacity, nullptr, GL_STREAM_DRAW);
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, 0, size, quads);
 
   for (int field = 0; field < fieldCount; ++field) {
     glEnableVertexAttribArray(field);

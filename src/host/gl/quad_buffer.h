@@ -26,6 +26,7 @@ class QuadBuffer {
   VertexArrayObject layout;
   BufferObject buffer;
   int enabledFields = 0;
+  GLsizeiptr capacity = 0;  ///< The bytes the buffer holds.
 };
 
 }  // namespace host::gl

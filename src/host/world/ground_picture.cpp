@@ -135,8 +135,10 @@ void GroundPicture::DrawSoil(const View& view, gl::DrawCount& count) {
   soil.Set("uFloor", Rgb(look.floor));
   soil.Set("uTurf", Rgb(look.turf));
   soil.Set("uTurfTop", kTurfTop);
-  DrawBand(view.area.y, std::min(view.area.Max().y, kTurfTop + view.pixel), count);
+  DrawBand(view.area.y, std::min(view.area.Max().y, SoilTop(view)), count);
 }
+
+float GroundPicture::SoilTop(const View& view) { return kTurfTop + view.pixel; }
 
 void GroundPicture::DrawBand(float bottom, float top, gl::DrawCount& count) {
   const Vec4 band(bottom, top, 0, 0);

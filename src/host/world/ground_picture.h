@@ -28,6 +28,8 @@ class GroundPicture {
   float GatherGrass(const View& view);
   void DrawGrass(const View& view, double seconds, gl::DrawCount& count);
   void DrawSoil(const View& view, gl::DrawCount& count);
+  /// The height that the soil's quad, and so the turf, reaches no farther than.
+  static float SoilTop(const View& view);
 
   const Scenery& Scattered() const { return *scenery; }
 

@@ -9,28 +9,39 @@ bool Overlap(const engine::Rect& a, const engine::Rect& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-/// The live pieces seen so far in painting order, which a later piece may not be kept under.
+/// The live pieces seen so far in painting order, which a later piece may not be kept under. It starts empty, in
+/// storage that is used again from frame to frame.
 class LiveArea {
  public:
+  explicit LiveArea(std::vector<engine::Rect>& storage) : live(storage) { live.clear(); }
+
   bool Covers(const engine::Rect& bounds) const {
     return std::any_of(live.begin(), live.end(), [&](const engine::Rect& other) { return Overlap(bounds, other); });
   }
   void Add(const engine::Rect& bounds) { live.push_back(bounds); }
 
  private:
-  std::vector<engine::Rect> live;
+  std::vector<engine::Rect>& live;
 };
 
+bool IsBefore(const StillPlan::Age& a, const StillPlan::Age& b) { return a.look < b.look; }
+
 }  // namespace
+
+int StillPlan::AgeOf(std::uint64_t look, const std::vector<Age>& ages) {
+  const auto found = std::lower_bound(ages.begin(), ages.end(), Age{look, 0}, IsBefore);
+  return found != ages.end() && found->look == look ? found->frames : 0;
+}
 
 StillPlan::Use StillPlan::Plan(bool isBackgroundSame, std::span<const Piece> pieces, float top,
                                std::vector<bool>& isKept) {
   std::swap(ages, agesBefore);
   ages.clear();
-  for (const Piece& piece : pieces) {
-    const auto before = agesBefore.find(piece.look);
-    ages[piece.look] = before != agesBefore.end() ? before->second + 1 : 1;
-  }
+  for (const Piece& piece : pieces) ages.push_back({piece.look, AgeOf(piece.look, agesBefore) + 1});
+  std::sort(ages.begin(), ages.end(), IsBefore);
+  // Pieces that look the same share an age.
+  ages.erase(std::unique(ages.begin(), ages.end(), [](const Age& a, const Age& b) { return a.look == b.look; }),
+             ages.end());
 
   if (!isBackgroundSame) {
     isValid = false;
@@ -46,7 +57,6 @@ StillPlan::Use StillPlan::Plan(bool isBackgroundSame, std::span<const Piece> pie
   if (isValid && Match(pieces, top, isKept)) {
     const auto keptCount = static_cast<std::size_t>(std::count(isKept.begin(), isKept.end(), true));
     if (framesSinceDrawn < kAddFrames) return Use::Reuse;
-    std::vector<bool> chosen;
     Choose(pieces, top, chosen);
     if (static_cast<std::size_t>(std::count(chosen.begin(), chosen.end(), true)) <= keptCount) return Use::Reuse;
   }
@@ -68,7 +78,7 @@ void StillPlan::Forget() {
 
 bool StillPlan::Match(std::span<const Piece> pieces, float top, std::vector<bool>& isKept) const {
   isKept.assign(pieces.size(), false);
-  LiveArea live;
+  LiveArea live(liveBounds);
   std::size_t next = 0;
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     const Piece& piece = pieces[i];
@@ -86,10 +96,10 @@ bool StillPlan::Match(std::span<const Piece> pieces, float top, std::vector<bool
 
 void StillPlan::Choose(std::span<const Piece> pieces, float top, std::vector<bool>& isKept) {
   isKept.assign(pieces.size(), false);
-  LiveArea live;
+  LiveArea live(liveBounds);
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     const Piece& piece = pieces[i];
-    isKept[i] = ages[piece.look] >= kSettleFrames && piece.bounds.Max().y < top && !live.Covers(piece.bounds);
+    isKept[i] = AgeOf(piece.look, ages) >= kSettleFrames && piece.bounds.Max().y < top && !live.Covers(piece.bounds);
     if (!isKept[i]) live.Add(piece.bounds);
   }
 }

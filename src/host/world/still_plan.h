@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -42,14 +41,25 @@ class StillPlan {
   /// Forgets the picture, as when the drawing context is new.
   void Forget();
 
+  struct Age {
+    std::uint64_t look = 0;
+    int frames = 0;
+  };
+
  private:
+  /// The age of a look in `ages`, sorted by look, or 0 if it is not there.
+  static int AgeOf(std::uint64_t look, const std::vector<Age>& ages);
+
   /// Marks the pieces that the picture `kept` holds; false if it no longer fits the frame.
   bool Match(std::span<const Piece> pieces, float top, std::vector<bool>& isKept) const;
   /// Marks the pieces that a picture drawn now would hold.
   void Choose(std::span<const Piece> pieces, float top, std::vector<bool>& isKept);
 
-  std::unordered_map<std::uint64_t, int> ages;  ///< For how many frames in a row each look has been seen.
-  std::unordered_map<std::uint64_t, int> agesBefore;
+  /// For how many frames in a row each look has been seen, in storage that is used again from frame to frame.
+  std::vector<Age> ages;  ///< In the order of their looks.
+  std::vector<Age> agesBefore;
+  mutable std::vector<engine::Rect> liveBounds;
+  std::vector<bool> chosen;
   std::vector<std::uint64_t> kept;  ///< The looks in the picture, in painting order.
   bool isValid = false;
   int backgroundAge = 0;

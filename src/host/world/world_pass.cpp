@@ -14,6 +14,7 @@
 #include "engine/draw/model_view.h"
 #include "engine/particles/particle_system.h"
 #include "host/world/particle_painter.h"
+#include "host/world/pixel_cover.h"
 #include "host/world/view.h"
 
 namespace host {
@@ -50,9 +51,24 @@ std::uint64_t LookOf(std::span<const Stamp> stamps) {
   return std::hash<std::string_view>()({reinterpret_cast<const char*>(stamps.data()), stamps.size_bytes()});
 }
 
+/// A piece of `stamps`, for pixels of size `pixel`.
+StillPlan::Piece PieceOf(std::span<const Stamp> stamps, float pixel) {
+  // Rounding in the rasteriser reaches no farther than this.
+  const float margin = kRoundingMargin * pixel;
+  engine::Vec2 low(std::numeric_limits<float>::max());
+  engine::Vec2 high(std::numeric_limits<float>::lowest());
+  for (const Stamp& stamp : stamps) {
+    const engine::Rect bounds = BoundsOf(stamp, pixel);
+    low = glm::min(low, bounds.Min() - margin);
+    high = glm::max(high, bounds.Max() + margin);
+  }
+  return {LookOf(stamps), engine::Rect::Between(low, high)};
+}
+
 }  // namespace
 
-WorldPass::WorldPass(const std::filesystem::path& shaders) : groundPicture(shaders), stampProgram(shaders / "stamp") {}
+WorldPass::WorldPass(const std::filesystem::path& shaders)
+    : groundPicture(shaders), stampProgram(shaders / "stamp"), overGrass(shaders / "overlay") {}
 
 bool WorldPass::FillsView() { return engine::Roster<engine::Ground>::Latest() != nullptr; }
 
@@ -93,7 +109,10 @@ void WorldPass::Draw(const View& view, bool withForeground, gl::DrawCount& count
   int keptRows = 0;
   const StillPlan::Use use = PlanStill(shownGround, isGroundSame, view, keptRows);
 
-  if (shownGround != nullptr) DrawGround(view, use, keptRows, count);
+  if (shownGround != nullptr) {
+    if (!isBackgroundSame || !isOverGrassDrawn) DrawOverGrass(view, keptRows, count);
+    DrawGround(view, use, keptRows, count);
+  }
   if (use == StillPlan::Use::Redraw) {
     AddPieces(true);
     DrawStamps(view, count);
@@ -122,7 +141,7 @@ StillPlan::Use WorldPass::PlanStill(const engine::Ground* ground, bool isGroundS
   GLint viewport[4] = {};
   glGetIntegerv(GL_VIEWPORT, viewport);
   const Background now{ground, view.area, {viewport[2], viewport[3]}};
-  const bool isSame = isGroundSame && now == background;
+  isBackgroundSame = isGroundSame && now == background;
   background = now;
 
   keptRows = ground != nullptr ? OpaqueSoilRows(view, now.screen.y) : 0;
@@ -132,7 +151,7 @@ StillPlan::Use WorldPass::PlanStill(const engine::Ground* ground, bool isGroundS
     return StillPlan::Use::None;
   }
   const float top = view.area.y + static_cast<float>(keptRows) * view.area.height / static_cast<float>(now.screen.y);
-  const StillPlan::Use use = plan.Plan(isSame, pieces, top, isKept);
+  const StillPlan::Use use = plan.Plan(isBackgroundSame, pieces, top, isKept);
   if (use == StillPlan::Use::Redraw && (!kept || glm::ivec2(kept->Width(), kept->Height()) != now.screen)) {
     kept.emplace(now.screen.x, now.screen.y);
   }
@@ -154,13 +173,47 @@ void WorldPass::DrawGround(const View& view, StillPlan::Use use, int keptRows, g
   }
   const float grassTop = groundPicture.GatherGrass(view);
   PaintClouds(view, seconds, stamps);
-  // Clouds that clear the grass may as well be drawn after it, in one call with what stands on the ground.
-  if (!IsAbove(stamps.Stamps(), grassTop + view.pixel, view.pixel)) DrawStamps(view, count);
+  // Clouds that clear the grass may as well be drawn after it, and those that clear what stands on it and the turf too
+  // after them all, in one call with what is drawn next.
+  const bool isClear = IsAbove(stamps.Stamps(), grassTop + view.pixel, view.pixel);
+  const float groundTop = std::max({grassTop, standingTop, groundPicture.SoilTop(view)}) + view.pixel;
+  if (!isClear) DrawStamps(view, count);
   groundPicture.DrawGrass(view, seconds, count);
-  stamps.AddVisible(groundPicture.Scattered().standing, view);
-  DrawStamps(view, count);
-  groundPicture.DrawSoil(view, count);
+  if (!IsAbove(stamps.Stamps(), groundTop, view.pixel)) DrawStamps(view, count);
+  overGrass.Show(overGrassCover, count);
+  // The picture over the grass holds the soil above the kept rows, and the kept picture the rest.
+  if (use != StillPlan::Use::Reuse && keptRows > 0) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, background.screen.x, keptRows);
+    groundPicture.DrawSoil(view, count);
+  }
   glDisable(GL_SCISSOR_TEST);
+}
+
+void WorldPass::DrawOverGrass(const View& view, int keptRows, gl::DrawCount& count) {
+  const glm::ivec2 screen = background.screen;
+  stamps.AddVisible(groundPicture.Scattered().standing, view);
+  std::vector<engine::Vec4> reached;
+  AddPixelsOf(stamps.Stamps(), view, screen, reached);
+  standingTop = std::numeric_limits<float>::lowest();
+  for (const Stamp& stamp : stamps.Stamps()) standingTop = std::max(standingTop, BoundsOf(stamp, view.pixel).Max().y);
+
+  overGrass.BeginDrawing();
+  DrawStamps(view, count);
+  // The soil's rows from the kept ones up to the top of its quad, whose turf lies over the grass and what stands on it.
+  const float rowHeight = view.area.height / static_cast<float>(screen.y);
+  const int soilRows = static_cast<int>(std::clamp(
+      std::ceil((groundPicture.SoilTop(view) - view.area.y) / rowHeight) + 1, 0.0F, static_cast<float>(screen.y)));
+  if (soilRows > keptRows) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, keptRows, screen.x, soilRows - keptRows);
+    groundPicture.DrawSoil(view, count);
+    glDisable(GL_SCISSOR_TEST);
+    reached.emplace_back(0, keptRows, screen.x, soilRows);
+  }
+  overGrass.EndDrawing();
+  overGrassCover = Disjoint(reached);
+  isOverGrassDrawn = true;
 }
 
 void WorldPass::PaintPieces(const engine::Ground* ground, const View& view) {
@@ -169,12 +222,18 @@ void WorldPass::PaintPieces(const engine::Ground* ground, const View& view) {
   pieceEnds.clear();
   const float pixel = view.pixel;
   if (ground != nullptr) {
-    StampList buried;
-    buried.AddVisible(groundPicture.Scattered().buried, view);
-    for (const Stamp& stamp : buried.Stamps()) {
-      const std::size_t begin = painted.Stamps().size();
-      painted.Append({&stamp, 1});
-      EndPiece(begin, pixel);
+    // What is buried stays where it is, so it is found again only when the view or the ground changes.
+    if (!isGroundSame || view.area != buriedView.area || pixel != buriedView.pixel) {
+      buriedView = view;
+      buriedInView.Clear();
+      buriedInView.AddVisible(groundPicture.Scattered().buried, view);
+      buriedPieces.clear();
+      for (const Stamp& stamp : buriedInView.Stamps()) buriedPieces.push_back(PieceOf({&stamp, 1}, pixel));
+    }
+    painted.Append(buriedInView.Stamps());
+    for (std::size_t i = 0; i < buriedPieces.size(); ++i) {
+      pieces.push_back(buriedPieces[i]);
+      pieceEnds.push_back(i + 1);
     }
   }
   for (const Model::Layer layer : kLayers) {
@@ -194,51 +253,54 @@ void WorldPass::PaintPieces(const engine::Ground* ground, const View& view) {
 }
 
 void WorldPass::EndPiece(std::size_t begin, float pixel) {
-  // Rounding in the rasteriser reaches no farther than this.
-  const float margin = kRoundingMargin * pixel;
   const std::span<const Stamp> made = painted.Stamps().subspan(begin);
   if (made.empty()) return;
-  engine::Vec2 low(std::numeric_limits<float>::max());
-  engine::Vec2 high(std::numeric_limits<float>::lowest());
-  for (const Stamp& stamp : made) {
-    const engine::Rect bounds = BoundsOf(stamp, pixel);
-    low = glm::min(low, bounds.Min() - margin);
-    high = glm::max(high, bounds.Max() + margin);
-  }
-  pieces.push_back({LookOf(made), engine::Rect::Between(low, high)});
+  pieces.push_back(PieceOf(made, pixel));
   pieceEnds.push_back(painted.Stamps().size());
 }
 
 void WorldPass::GatherFigures(const engine::Ground* ground, const View& view) {
   figures.clear();
   if (ground != nullptr) {
-    for (const auto& [model, matrix] : groundPicture.Scattered().trimmings) {
-      AddFigure({.model = model, .matrix = matrix}, 0, ground, view);
+    // A trimming is as exposed as the wall it stands on, which changes only as a hollow opens.
+    const std::vector<Scenery::Trimming>& trimmings = groundPicture.Scattered().trimmings;
+    if (!isGroundSame || trimmingExposures.size() != trimmings.size()) {
+      trimmingExposures.clear();
+      for (const Scenery::Trimming& trimming : trimmings) {
+        trimmingExposures.push_back(ground->Exposure(engine::Flat(Vec3(trimming.matrix[3]))));
+      }
+    }
+    for (std::size_t i = 0; i < trimmings.size(); ++i) {
+      AddFigure({.model = trimmings[i].model, .matrix = trimmings[i].matrix}, 0, view,
+                [&](engine::Vec2) { return trimmingExposures[i]; });
     }
   }
   for (const engine::ModelView* shown : engine::Roster<engine::ModelView>::Members()) {
-    AddFigure({&shown->Model(), shown->Matrix(), shown->PosedBy(), shown->Slots(), shown->Tint()}, shown->Ahead(),
-              shown->IsOverSoil() ? nullptr : ground, view, engine::Foreground::Holds(shown->Object()));
+    const engine::Ground* cover = shown->IsOverSoil() ? nullptr : ground;
+    const bool isAdded =
+        AddFigure({&shown->Model(), shown->Matrix(), shown->PosedBy(), shown->Slots(), shown->Tint()}, shown->Ahead(),
+                  view, [&](engine::Vec2 point) { return cover != nullptr ? cover->Exposure(point) : 1.0F; });
+    if (isAdded) figures.back().inForeground = engine::Foreground::Holds(shown->Object());
   }
   std::sort(figures.begin(), figures.end(), [](const Placed& a, const Placed& b) {
     return std::tie(a.height, a.arrival) < std::tie(b.height, b.arrival);
   });
 }
 
-void WorldPass::AddFigure(Figure figure, float ahead, const engine::Ground* cover, const View& view,
-                          bool inForeground) {
+template <class Exposure>
+bool WorldPass::AddFigure(Figure figure, float ahead, const View& view, Exposure exposureAt) {
   engine::Mat4& matrix = figure.matrix;
   const Vec3 position(matrix[3]);
   const Vec3 drawnAt = engine::Viewpoint::DrawnAt(position);
   const float scale = std::max({glm::length(matrix[0]), glm::length(matrix[1]), glm::length(matrix[2])});
-  if (!view.Sees(engine::Flat(drawnAt), figure.model->reach * scale * kAnimatedReach)) return;
+  if (!view.Sees(engine::Flat(drawnAt), figure.model->reach * scale * kAnimatedReach)) return false;
 
-  const float exposure = cover != nullptr ? cover->Exposure(engine::Flat(position)) : 1;
-  if (exposure <= kAppearFrom) return;
+  const float exposure = exposureAt(engine::Flat(position));
+  if (exposure <= kAppearFrom) return false;
   matrix *= glm::smoothstep(kAppearFrom, 1.0F, exposure);
   matrix[3] = engine::Vec4(drawnAt, 1);
-  figures.push_back(
-      {figure, static_cast<int>(std::lround((position.y + ahead) / kHeightStep)), figures.size(), inForeground});
+  figures.push_back({figure, static_cast<int>(std::lround((position.y + ahead) / kHeightStep)), figures.size()});
+  return true;
 }
 
 void WorldPass::PaintParticles(const View& view) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/particles/particle.h"
+#include "host/gl/overlay.h"
 #include "host/gl/program.h"
 #include "host/gl/quad_buffer.h"
 #include "host/gl/screen_copy.h"
@@ -12,6 +13,7 @@
 #include "host/world/model_painter.h"
 #include "host/world/stamp_list.h"
 #include "host/world/still_plan.h"
+#include "host/world/view.h"
 
 namespace host {
 
@@ -26,6 +28,10 @@ namespace host {
 /// on it is kept from one frame to the next (`StillPlan` says what goes in), and in the next frames the soil's own
 /// draw copies those rows from it. What moves is drawn over it in every frame, as are the sky, the clouds and the
 /// grass, which the wind keeps moving. The picture is copied from the screen in a frame that drew it all anyway.
+///
+/// What stands on the ground, between the grass and the turf, is kept too, as a picture with alpha of its own, since
+/// the grass behind it moves. It is drawn again in the frames in which the kept picture's background changed, and laid
+/// over the grass in every frame, where its stamps reach.
 class WorldPass {
  public:
   explicit WorldPass(const std::filesystem::path& shaders);
@@ -58,6 +64,8 @@ class WorldPass {
   };
 
   void DrawGround(const View& view, StillPlan::Use use, int keptRows, gl::DrawCount& count);
+  /// Draws what lies over the grass into its picture, and finds the pixels it reaches.
+  void DrawOverGrass(const View& view, int keptRows, gl::DrawCount& count);
   void GatherFigures(const engine::Ground* ground, const View& view);
   /// Paints what lies over the soil into `painted`, as pieces that can each be kept or drawn live.
   void PaintPieces(const engine::Ground* ground, const View& view);
@@ -66,8 +74,10 @@ class WorldPass {
   /// Adds the pieces that are kept, or those that are not, to the stamps to draw.
   void AddPieces(bool areKept);
   StillPlan::Use PlanStill(const engine::Ground* ground, bool isGroundSame, const View& view, int& keptRows);
-  /// Leaves out what is out of view, or under the soil of `cover` if there is one.
-  void AddFigure(Figure figure, float ahead, const engine::Ground* cover, const View& view, bool inForeground = false);
+  /// Leaves out what is out of view, or what `exposureAt`, asked only of what is in view, says is still under the soil.
+  /// Gives whether it was added.
+  template <class Exposure>
+  bool AddFigure(Figure figure, float ahead, const View& view, Exposure exposureAt);
   void PaintParticles(const View& view);
   void DrawStamps(const View& view, gl::DrawCount& count);
 
@@ -82,13 +92,24 @@ class WorldPass {
   const engine::Ground* shownGround = nullptr;
   bool isGroundSame = false;  ///< Whether `shownGround` looks as in the last frame.
 
+  std::vector<float> trimmingExposures;  ///< Of the ground's trimmings, while it looks the same.
+  StampList buriedInView;                ///< What is buried in `buriedView`, one piece a stamp.
+  std::vector<StillPlan::Piece> buriedPieces;
+  View buriedView;
+
   StampList painted;
   std::vector<StillPlan::Piece> pieces;
   std::vector<std::size_t> pieceEnds;  ///< Where in `painted` each piece ends.
   std::vector<bool> isKept;
   StillPlan plan;
   Background background;
+  bool isBackgroundSame = false;  ///< Whether `background` is as in the last frame.
   std::optional<gl::ScreenCopy> kept;
+
+  gl::Overlay overGrass;
+  std::vector<engine::Vec4> overGrassCover;  ///< The pixels it reaches.
+  float standingTop = 0;                     ///< The height that nothing standing on the ground reaches beyond.
+  bool isOverGrassDrawn = false;
 };
 
 }  // namespace host

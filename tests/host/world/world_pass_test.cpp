@@ -123,6 +123,23 @@ TEST_F(WorldPicture, WhatStandsStillIsDrawnOnceAndAgainWhenItMovesARoomOpensOrTh
   EXPECT_EQ(offscreen.Pixels(), resized);
 }
 
+TEST_F(WorldPicture, WhatStandsOnTheGroundIsDrawnAsAfreshAfterTheViewMovesOrTheScreenChanges) {
+  LoadWorld("");
+  Settle();
+  const auto asAfresh = [&](const char* what) {
+    renderer.Draw();
+    const std::vector<std::uint8_t> drawn = offscreen.Pixels();
+    Renderer fresh{content};
+    fresh.Draw();
+    EXPECT_EQ(offscreen.Pixels(), drawn) << what;
+  };
+  Find("Eye").SetPosition({-1.5F, 40, -4});
+  asAfresh("moved");
+  Settle();
+  engine::Shared<engine::Screen>().Resize({kWidth, kHeight / 2});
+  asAfresh("resized");
+}
+
 TEST_F(WorldPicture, WhatIsHigherIsLiftedAndInFrontAndWhatIsLowerStandsOnTheLine) {
   LoadWorld(R"(
 - {name: Carried, position: [0, 2, -3], ModelView: {model: dot, colors: {fill: "#0000FF"}}}
@@ -184,7 +201,9 @@ TEST_F(WorldPicture, ASignComesOutFromUnderTheHudAndInFromTheEdge) {
 }
 
 TEST_F(WorldPicture, ACrowdStaysWithinTheBudgetAndCostsNothingOutOfView) {
+  // The first frame of a ground draws what stands on it into a picture as well.
   LoadWorld("");
+  renderer.Draw();
   const gl::DrawCount empty = renderer.Draw();
   LoadWorld(R"(
 - name: Crowd
@@ -192,6 +211,7 @@ TEST_F(WorldPicture, ACrowdStaysWithinTheBudgetAndCostsNothingOutOfView) {
     - {name: Ant, repeat: {count: 40, step: [0.1, 0, -0.1]}, ModelView: {model: ant_fighter}, Animator: {controller: ant}}
     - {name: Load, repeat: {count: 800, step: [0.005, 0, -0.005]}, ModelView: {model: food}}
 )");
+  renderer.Draw();
   const gl::DrawCount crowded = renderer.Draw();
   EXPECT_GT(crowded.triangles, empty.triangles);
   EXPECT_LE(crowded.triangles, 60000);
