@@ -161,4 +161,14 @@ void StampList::AddVisible(const StampList& other, const View& view) {
   }
 }
 
+void StampList::LeaveOutUnseen(const View& view) {
+  // With a pixel to spare for the rasteriser's rounding.
+  const Vec2 low = view.area.Min() - view.pixel;
+  const Vec2 high = view.area.Max() + view.pixel;
+  std::erase_if(stamps, [&](const Stamp& stamp) {
+    const engine::Rect bounds = BoundsOf(stamp, view.pixel);
+    return glm::any(glm::greaterThan(bounds.Min(), high)) || glm::any(glm::lessThan(bounds.Max(), low));
+  });
+}
+
 }  // namespace host

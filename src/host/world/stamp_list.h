@@ -60,6 +60,8 @@ class StampList {
 
   /// Adds those of another list's stamps that are in view.
   void AddVisible(const StampList& other, const View& view);
+  /// Leaves out the stamps whose quads lie wholly outside the view, which would draw no pixel of it.
+  void LeaveOutUnseen(const View& view);
 
   void Append(std::span<const Stamp> more) { stamps.insert(stamps.end(), more.begin(), more.end()); }
 

@@ -312,6 +312,8 @@ void WorldPass::PaintParticles(const View& view) {
 }
 
 void WorldPass::DrawStamps(const View& view, gl::DrawCount& count) {
+  // The shapes of a figure at the edge of the view that lie beyond it cost as much as those on the screen.
+  stamps.LeaveOutUnseen(view);
   view.Use(stampProgram);
   quads.Draw(stamps.Stamps(), count);
   stamps.Clear();
