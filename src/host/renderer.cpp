@@ -40,7 +40,8 @@ gl::DrawCount Renderer::Draw() {
   // none of the first, they go with the rest of the world, in its last call.
   const std::optional<engine::Rect> figures = world.Gather(view);
   const bool areBetween =
-      ui.Gather({UiPass::Part::World, UiPass::Part::Figures, UiPass::Part::Foreground, UiPass::Part::Screen}, figures);
+      ui.Gather({UiPass::Part::World, UiPass::Part::Figures, UiPass::Part::Foreground, UiPass::Part::Screen}, figures,
+                world.IsCheap());
   ui.Keep(count);
   clearUnlessFilled();
   world.Draw(view, !areBetween, count);

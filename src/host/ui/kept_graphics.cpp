@@ -41,9 +41,10 @@ KeptGraphics::KeptGraphics() : pictures(kSide, kSide, gl::Texture::Format::Rgba)
   glBindFramebuffer(GL_FRAMEBUFFER, kScreen);
 }
 
-void KeptGraphics::StartFrame(glm::ivec2 size) {
+void KeptGraphics::StartFrame(glm::ivec2 size, bool mayBeginNow) {
   ++frame;
   screen = size;
+  mayBegin = mayBeginNow;
   // Pictures begun in a frame that never drew them hold nothing.
   if (isFull || !newBoxes.empty() || !newMarks.empty()) Forget();
   std::erase_if(entries, [&](const auto& entry) { return entry.second.lastFrame < frame - 1; });
@@ -65,7 +66,7 @@ std::optional<KeptQuad> KeptGraphics::Offer(const engine::Graphic& graphic, cons
     entry.sameFrames = 0;
     entry.shown.reset();
   }
-  if (entry.shown || entry.sameFrames + 1 < kStillFrames || quads.IsEmpty()) return entry.shown;
+  if (entry.shown || !mayBegin || entry.sameFrames + 1 < kStillFrames || quads.IsEmpty()) return entry.shown;
   return Begin(quads, entry);
 }
 

@@ -37,8 +37,9 @@ class KeptGraphics {
 
   KeptGraphics();
 
-  /// Call before the first `Offer` of each frame, with the screen's size in pixels.
-  void StartFrame(glm::ivec2 screen);
+  /// Call before the first `Offer` of each frame, with the screen's size in pixels. Unless `mayBegin`, no graphic
+  /// begins to be kept in this frame, which then takes no calls for new pictures.
+  void StartFrame(glm::ivec2 screen, bool mayBegin = true);
   /// Tells what `graphic` paints this frame. Gives the quad that shows its kept picture instead, if it has one.
   std::optional<KeptQuad> Offer(const engine::Graphic& graphic, const QuadList& quads);
   /// Forgets every picture, as when the quads offered so far in this frame no longer hold.
@@ -66,6 +67,7 @@ class KeptGraphics {
   Shelves room;
   bool isFull = false;
   bool isCleared = true;
+  bool mayBegin = true;
   glm::ivec2 screen{0};
   long long frame = 0;
   std::unordered_map<const engine::Graphic*, Entry> entries;

@@ -105,9 +105,9 @@ void QuadBatches::Draw(Vec2 screenSize, const IconCache& icons, const Font& font
   UsePrograms(screenSize, icons, font);
   kept.Bind(kKeptUnit);
   for (const Layer& layer : layers) {
+    draw(keptProgram, layer.kept);
     draw(boxProgram, layer.boxes);
     draw(markProgram, layer.marks);
-    draw(keptProgram, layer.kept);
     if (layer.hasScene && drawScene) {
       drawScene();
       // The scene draws with programs and textures of its own.

@@ -20,9 +20,9 @@ class QuadList;
 
 /// Draws a frame's boxes, icons and letters in few calls, and as if one after the other.
 ///
-/// The quads are sorted into layers, each of which draws all its boxes, then its icons and letters in the order they
-/// came, in one call, since one program reads both the icons' and the font's atlas, and then the kept pictures of the
-/// graphics that stand still (`KeptGraphics`). A quad sinks
+/// The quads are sorted into layers, each of which draws the kept pictures of the graphics that stand still
+/// (`KeptGraphics`), then all its boxes, then its icons and letters in the order they came, in one call, since one
+/// program reads both the icons' and the font's atlas. A quad sinks
 /// to the lowest layer in which it still lies above whatever it overlaps, so the number of calls follows how deep the
 /// UI is piled, not how much of it there is. A scene that another pass draws can go between the quads in the same way:
 /// it is drawn after the letters of its layer.
@@ -47,7 +47,9 @@ class QuadBatches {
                 const IconCache& icons, const Font& font, gl::DrawCount& count);
 
  private:
-  enum Kind { Box, Mark, Kept, Scene, KindCount };
+  /// In the order in which a layer draws them. Most of what changes lies over what stands still, such as a count on
+  /// its box, so the kept pictures come first.
+  enum Kind { Kept, Box, Mark, Scene, KindCount };
 
   struct Layer {
     std::vector<BoxQuad> boxes;

@@ -37,8 +37,8 @@ constexpr std::size_t kNoSign = static_cast<std::size_t>(-1);
 UiPass::UiPass(const engine::Content& content)
     : font(content.PathOf(Font::kFile)), icons(content.PathOf("icons")), batches(content.PathOf("shaders/ui")) {}
 
-bool UiPass::Gather(std::initializer_list<Part> parts, const std::optional<engine::Rect>& figures) {
-  kept.StartFrame(glm::ivec2(engine::Shared<engine::Screen>().Size()));
+bool UiPass::Gather(std::initializer_list<Part> parts, const std::optional<engine::Rect>& figures, bool mayKeepMore) {
+  kept.StartFrame(glm::ivec2(engine::Shared<engine::Screen>().Size()), mayKeepMore);
   bool areBetween = GatherOnce(parts, figures);
   if (icons.IsFull()) {
     // The icons found so far no longer hold, nor do pictures about to be drawn with them.

@@ -35,9 +35,10 @@ class UiPass {
 
   /// Finds what the canvases of `parts` show, to be drawn as if one part after the other. `figures` are the pixels that
   /// the foreground's figures reach, if there are any. False when the figures overlap no canvas that comes before
-  /// them, so that they may be drawn before all of it instead of between.
+  /// them, so that they may be drawn before all of it instead of between. Unless `mayKeepMore`, what has come to stand
+  /// still waits for another frame to be kept, since keeping it takes calls of its own.
   bool Gather(std::initializer_list<Part> parts = {Part::World, Part::Foreground, Part::Screen},
-              const std::optional<engine::Rect>& figures = std::nullopt);
+              const std::optional<engine::Rect>& figures = std::nullopt, bool mayKeepMore = true);
   /// Draws the pictures of what `Gather` found to have come to stand still. Call before anything is drawn on the screen
   /// in this frame.
   void Keep(gl::DrawCount& count);

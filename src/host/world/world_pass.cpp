@@ -72,10 +72,23 @@ WorldPass::WorldPass(const std::filesystem::path& shaders)
 
 bool WorldPass::FillsView() { return engine::Roster<engine::Ground>::Latest() != nullptr; }
 
+bool WorldPass::IsCheap() const {
+  return shownGround == nullptr || (use == StillPlan::Use::Reuse && !DrawsOverGrass());
+}
+
+bool WorldPass::DrawsOverGrass() const {
+  // The picture is drawn in a frame that shows the kept picture, which takes few calls.
+  return shownGround != nullptr && use == StillPlan::Use::Reuse && !isOverGrassDrawn;
+}
+
 std::optional<engine::Rect> WorldPass::Gather(const View& view) {
   shownGround = engine::Roster<engine::Ground>::Latest();
   isGroundSame = shownGround != nullptr && groundPicture.Prepare(*shownGround);
   GatherFigures(shownGround, view);
+  PaintPieces(shownGround, view);
+  use = PlanStill(shownGround, view);
+  // What stands on the ground in a view that moves is drawn in each frame, as the rest is.
+  if (use == StillPlan::Use::None) isOverGrassDrawn = false;
 
   foreground.Clear();
   for (const Model::Layer layer : kLayers) {
@@ -105,13 +118,9 @@ void WorldPass::Draw(const View& view, bool withForeground, gl::DrawCount& count
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-  PaintPieces(shownGround, view);
-  int keptRows = 0;
-  const StillPlan::Use use = PlanStill(shownGround, isGroundSame, view, keptRows);
-
   if (shownGround != nullptr) {
-    if (!isBackgroundSame || !isOverGrassDrawn) DrawOverGrass(view, keptRows, count);
-    DrawGround(view, use, keptRows, count);
+    if (DrawsOverGrass()) DrawOverGrass(view, count);
+    DrawGround(view, count);
   }
   if (use == StillPlan::Use::Redraw) {
     AddPieces(true);
@@ -137,7 +146,7 @@ void WorldPass::AddPieces(bool areKept) {
   }
 }
 
-StillPlan::Use WorldPass::PlanStill(const engine::Ground* ground, bool isGroundSame, const View& view, int& keptRows) {
+StillPlan::Use WorldPass::PlanStill(const engine::Ground* ground, const View& view) {
   GLint viewport[4] = {};
   glGetIntegerv(GL_VIEWPORT, viewport);
   const Background now{ground, view.area, {viewport[2], viewport[3]}};
@@ -151,14 +160,14 @@ StillPlan::Use WorldPass::PlanStill(const engine::Ground* ground, bool isGroundS
     return StillPlan::Use::None;
   }
   const float top = view.area.y + static_cast<float>(keptRows) * view.area.height / static_cast<float>(now.screen.y);
-  const StillPlan::Use use = plan.Plan(isBackgroundSame, pieces, top, isKept);
-  if (use == StillPlan::Use::Redraw && (!kept || glm::ivec2(kept->Width(), kept->Height()) != now.screen)) {
+  const StillPlan::Use planned = plan.Plan(isBackgroundSame, pieces, top, isKept);
+  if (planned == StillPlan::Use::Redraw && (!kept || glm::ivec2(kept->Width(), kept->Height()) != now.screen)) {
     kept.emplace(now.screen.x, now.screen.y);
   }
-  return use;
+  return planned;
 }
 
-void WorldPass::DrawGround(const View& view, StillPlan::Use use, int keptRows, gl::DrawCount& count) {
+void WorldPass::DrawGround(const View& view, gl::DrawCount& count) {
   const double seconds = engine::Time().Now();
   // The sky stands still too. The kept picture holds it above the kept rows, as it is before the clouds.
   if (use == StillPlan::Use::Reuse) {
@@ -175,10 +184,16 @@ void WorldPass::DrawGround(const View& view, StillPlan::Use use, int keptRows, g
   PaintClouds(view, seconds, stamps);
   // Clouds that clear the grass may as well be drawn after it, and those that clear what stands on it and the turf too
   // after them all, in one call with what is drawn next.
-  const bool isClear = IsAbove(stamps.Stamps(), grassTop + view.pixel, view.pixel);
-  const float groundTop = std::max({grassTop, standingTop, groundPicture.SoilTop(view)}) + view.pixel;
-  if (!isClear) DrawStamps(view, count);
+  if (!IsAbove(stamps.Stamps(), grassTop + view.pixel, view.pixel)) DrawStamps(view, count);
   groundPicture.DrawGrass(view, seconds, count);
+  if (!isOverGrassDrawn) {
+    stamps.AddVisible(groundPicture.Scattered().standing, view);
+    DrawStamps(view, count);
+    groundPicture.DrawSoil(view, count);
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
+  const float groundTop = std::max({grassTop, standingTop, groundPicture.SoilTop(view)}) + view.pixel;
   if (!IsAbove(stamps.Stamps(), groundTop, view.pixel)) DrawStamps(view, count);
   overGrass.Show(overGrassCover, count);
   // The picture over the grass holds the soil above the kept rows, and the kept picture the rest.
@@ -190,7 +205,7 @@ void WorldPass::DrawGround(const View& view, StillPlan::Use use, int keptRows, g
   glDisable(GL_SCISSOR_TEST);
 }
 
-void WorldPass::DrawOverGrass(const View& view, int keptRows, gl::DrawCount& count) {
+void WorldPass::DrawOverGrass(const View& view, gl::DrawCount& count) {
   const glm::ivec2 screen = background.screen;
   stamps.AddVisible(groundPicture.Scattered().standing, view);
   std::vector<engine::Vec4> reached;

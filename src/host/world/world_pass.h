@@ -39,9 +39,11 @@ class WorldPass {
   /// Whether `Draw` paints every pixel of the view opaque before anything else, as the sky and the soil do.
   static bool FillsView();
 
-  /// Call first in each frame: finds what is in view, and paints the figures that a `Foreground` holds. Gives the
-  /// pixels they reach, if there are any.
+  /// Call first in each frame: finds what is in view and what of it the kept picture holds, and paints the figures that
+  /// a `Foreground` holds. Gives the pixels they reach, if there are any.
   std::optional<engine::Rect> Gather(const View& view);
+  /// Whether the frame that `Gather` planned shows the kept picture and draws no other, which takes the fewest calls.
+  bool IsCheap() const;
   /// Draws all but the foreground, or all of it with the foreground last if `withForeground`.
   void Draw(const View& view, bool withForeground, gl::DrawCount& count);
   /// Draws the foreground's figures, when `Draw` left them out.
@@ -63,9 +65,10 @@ class WorldPass {
     bool operator==(const Background&) const = default;
   };
 
-  void DrawGround(const View& view, StillPlan::Use use, int keptRows, gl::DrawCount& count);
+  bool DrawsOverGrass() const;
+  void DrawGround(const View& view, gl::DrawCount& count);
   /// Draws what lies over the grass into its picture, and finds the pixels it reaches.
-  void DrawOverGrass(const View& view, int keptRows, gl::DrawCount& count);
+  void DrawOverGrass(const View& view, gl::DrawCount& count);
   void GatherFigures(const engine::Ground* ground, const View& view);
   /// Paints what lies over the soil into `painted`, as pieces that can each be kept or drawn live.
   void PaintPieces(const engine::Ground* ground, const View& view);
@@ -73,7 +76,8 @@ class WorldPass {
   void EndPiece(std::size_t begin, float pixel);
   /// Adds the pieces that are kept, or those that are not, to the stamps to draw.
   void AddPieces(bool areKept);
-  StillPlan::Use PlanStill(const engine::Ground* ground, bool isGroundSame, const View& view, int& keptRows);
+  /// Finds what the frame does with the kept picture, and `keptRows`.
+  StillPlan::Use PlanStill(const engine::Ground* ground, const View& view);
   /// Leaves out what is out of view, or what `exposureAt`, asked only of what is in view, says is still under the soil.
   /// Gives whether it was added.
   template <class Exposure>
@@ -103,7 +107,9 @@ class WorldPass {
   std::vector<bool> isKept;
   StillPlan plan;
   Background background;
-  bool isBackgroundSame = false;  ///< Whether `background` is as in the last frame.
+  bool isBackgroundSame = false;              ///< Whether `background` is as in the last frame.
+  StillPlan::Use use = StillPlan::Use::None;  ///< What this frame does with the kept picture.
+  int keptRows = 0;
   std::optional<gl::ScreenCopy> kept;
 
   gl::Overlay overGrass;
