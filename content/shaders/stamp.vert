@@ -19,17 +19,14 @@ out float vCutGap;
 flat out vec3 vLength;  // Of each side.
 flat out vec2 vRadius;  // At the start of the first side, and what it gains along it.
 flat out vec2 vStretch;
-flat out vec4 vRing;  // An oval's stroke, one over its soft share, and that share; 1 where the inside is to the left.
+// An oval's stroke; how its soft share fades, as a gain and an offset on the distance from its edge to 1 (0 and 1 for a
+// shape that does not fade); 1 where the inside is to the left.
+flat out vec4 vRing;
 flat out vec4 vColor;
 flat out vec4 vFinish;
-// Lighting: the colour in shadow and that of the outline, and the light and the glint as the quad's own space sees them.
-flat out vec3 vShadow;
-flat out vec3 vInk;
-flat out vec3 vLight;
-flat out vec3 vGlint;
-
-const vec3 kLight = vec3(-0.40, 0.58, 0.71);
-const vec3 kGlint = vec3(-0.33, 0.47, 0.82);
+flat out vec3 vShadow;  // The colour in shadow.
+// How far past the outline, in pixels, the quad reaches: half a pixel, and more than the rasteriser rounds by.
+const float kReach = 0.55;
 // A side that is never the nearest.
 const vec3 kFar = vec3(0.0, 1e4, 0.0);
 
@@ -42,8 +39,12 @@ vec3 SideOf(vec2 point, vec2 from, vec2 to) {
 }
 
 void main() {
-  float margin = aFinish.y + uPixel;
-  vec2 point = mix(aBox.xy - margin, aBox.zw + margin, QuadCorner());
+  // A pixel is touched where its centre lies within half a pixel of the outline, and a soft oval fades out before its
+  // edge. So the quad reaches just that far: any pixel past it would be shaded only to be left as it was.
+  bool isSoft = aFinish.x < 0.5 && aFirst.w > 0.0;
+  float margin = isSoft ? 0.0 : aFinish.y + kReach * uPixel;
+  vec4 box = isSoft ? vec4(-aFirst.xy, aFirst.xy) : aBox;
+  vec2 point = mix(box.xy - margin, box.zw + margin, QuadCorner());
   vec2 axis = aFrame.zw;
   vec2 across = vec2(-axis.y, axis.x);
   gl_Position = ToClip(aFrame.xy + axis * point.x + across * point.y);
@@ -53,14 +54,14 @@ void main() {
   vec3 third = kFar;
   vRadius = vec2(1.0, 0.0);
   vStretch = vec2(1.0);
-  vRing = vec4(0.0);
+  vRing = vec4(0.0, 0.0, 1.0, 0.0);
   vCutGap = 0.0;
   if (aFinish.x < 0.5) {  // An oval.
     vec2 unit = point / aFirst.xy;
     first = vec3(unit, 0.0);
     vSlope = unit;
     vStretch = 1.0 / aFirst.xy;
-    vRing.xyz = vec3(aFirst.z, 1.0 / max(aFirst.w, 1e-5), aFirst.w);
+    vRing.xyz = isSoft ? vec3(aFirst.z, 1.0 / aFirst.w, 0.0) : vec3(aFirst.z, 0.0, 1.0);
     vCutGap = dot(point, aSecond.xy) - aSecond.z;
   } else if (aFinish.x < 1.5) {  // A stick along x, which tapers.
     first = vec3(point, aFirst.x);
@@ -79,11 +80,11 @@ void main() {
   vAcross = vec3(first.y, second.y, third.y);
   vLength = vec3(first.z, second.z, third.z);
 
+  // The light comes from the same side of the picture whichever way the quad turns.
+  vSlope = axis * vSlope.x + across * vSlope.y;
+
   vColor = aColor;
   vFinish = aFinish;
   // Shadows deepen the hue instead of greying it.
   vShadow = aColor.rgb * (0.42 + 0.36 * aColor.rgb);
-  vInk = mix(kInk, aColor.rgb, 0.08);
-  vLight = vec3(dot(axis, kLight.xy), dot(across, kLight.xy), kLight.z);
-  vGlint = vec3(dot(axis, kGlint.xy), dot(across, kGlint.xy), kGlint.z);
 }
