@@ -12,8 +12,7 @@ in vec2 vSlope;
 in float vCutGap;
 flat in vec3 vLength;
 flat in vec2 vRadius;
-flat in vec2 vStretch;
-flat in vec4 vRing;
+flat in vec3 vRing;
 flat in vec4 vColor;
 flat in vec4 vFinish;
 flat in vec3 vShadow;
@@ -25,6 +24,9 @@ const vec3 kLight = vec3(-0.40, 0.58, 0.71);
 const vec3 kGlint = vec3(-0.33, 0.47, 0.82);
 // The outline is the ink with a touch of the shape's own colour.
 const float kInkTint = 0.08;
+
+// How much of this pixel lies inside a shape, given the signed distance to its edge in pixels.
+float Covered(float gap) { return clamp(0.5 - gap, 0.0, 1.0); }
 
 // smoothstep(), which divides where this multiplies.
 float Smooth(float from, float to, float value) {
@@ -44,13 +46,14 @@ void main() {
   vec3 squared = beyond * beyond + vAcross * vAcross;
   float reach = sqrt(min(min(squared.x, squared.y), squared.z));
   float radius = vRadius.x + reached.x * vRadius.y;
-  bool isInside = vRing.w > 0.5 && min(min(vAcross.x, vAcross.y), vAcross.z) > 0.0;
+  bool isInside = min(min(vAcross.x, vAcross.y), vAcross.z) > 0.0;
   float gap = (isInside ? -reach : reach) - radius;
-  vec2 slope = vSlope * (1.0 / (kind > 0.5 && kind < 1.5 ? radius : 1.0));
+  // An oval's radius is 1.
+  vec2 slope = vSlope * (1.0 / (kind < 1.5 ? radius : 1.0));
 
   // An oval, whose distance from the unit circle is scaled back by its gradient.
   reach += 1e-5;
-  vec2 gradient = vec2(vAlong.x, vAcross.x) * vStretch;
+  vec2 gradient = vec2(vAlong.x, vAcross.x) * vLength.yz;
   float ovalGap = reach * (reach - 1.0) * inversesqrt(dot(gradient, gradient) + 1e-10);
   ovalGap = vRing.x > 0.0 ? abs(ovalGap) - vRing.x : ovalGap;
   gap = kind < 0.5 ? max(ovalGap, vCutGap) : gap;
@@ -68,8 +71,8 @@ void main() {
   float ofShadow = shaded * (1.0 - lit);
   float ofWhite = shade * highlight * (1.0 - glint) + glint;
 
-  float covered = Inside(gap - outline);
-  float fill = Inside(gap) * alpha;
+  float covered = Covered(gap - outline);
+  float fill = Covered(gap) * alpha;
   float line = covered * alpha - fill;
   oColor = vec4(vColor.rgb * (fill * ofColor + line * kInkTint) + vShadow * (fill * ofShadow) +
                     kInk * (line * (1.0 - kInkTint)) + fill * ofWhite,
