@@ -28,9 +28,9 @@ const float kInkTint = 0.08;
 // How much of this pixel lies inside a shape, given the signed distance to its edge in pixels.
 float Covered(float gap) { return clamp(0.5 - gap, 0.0, 1.0); }
 
-// smoothstep(), which divides where this multiplies.
+// smoothstep(), which divides where this multiplies, and once.
 float Smooth(float from, float to, float value) {
-  float along = clamp((value - from) * (1.0 / (to - from)), 0.0, 1.0);
+  float along = clamp(value * (1.0 / (to - from)) - from / (to - from), 0.0, 1.0);
   return along * along * (3.0 - 2.0 * along);
 }
 
@@ -52,12 +52,12 @@ void main() {
   vec2 slope = vSlope * (1.0 / (kind < 1.5 ? radius : 1.0));
 
   // An oval, whose distance from the unit circle is scaled back by its gradient.
+  float fade = clamp(vRing.z - reach * vRing.y, 0.0, 1.0);
   reach += 1e-5;
   vec2 gradient = vec2(vAlong.x, vAcross.x) * vLength.yz;
   float ovalGap = reach * (reach - 1.0) * inversesqrt(dot(gradient, gradient) + 1e-10);
   ovalGap = vRing.x > 0.0 ? abs(ovalGap) - vRing.x : ovalGap;
   gap = kind < 0.5 ? max(ovalGap, vCutGap) : gap;
-  float fade = clamp((1.0 - reach) * vRing.y + vRing.z, 0.0, 1.0);
   float alpha = vColor.a * fade * fade * (3.0 - 2.0 * fade);
 
   // Lit as a round shape: a mix of the colour, its shadow and white, by how much each pixel faces the light.
@@ -66,10 +66,12 @@ void main() {
   float lit = Smooth(-0.15, 0.75, light);
   float highlight = 0.16 * Smooth(0.7, 1.0, light);
   float glint = shade * gloss * Smooth(0.935, 0.985, dot(normal, kGlint));
-  float shaded = shade * (1.0 - highlight) * (1.0 - glint);
-  float ofColor = (1.0 - shade) * (1.0 - glint) + shaded * lit;
-  float ofShadow = shaded * (1.0 - lit);
-  float ofWhite = shade * highlight * (1.0 - glint) + glint;
+  float unglinted = 1.0 - glint;
+  float rounded = shade * unglinted;
+  float shaded = rounded - rounded * highlight;
+  float ofColor = unglinted - rounded + shaded * lit;
+  float ofShadow = shaded - shaded * lit;
+  float ofWhite = rounded * highlight + glint;
 
   float covered = Covered(gap - outline);
   float fill = Covered(gap) * alpha;

@@ -20,8 +20,8 @@ out float vCutGap;
 // along them, so no length of theirs changes its distance.
 flat out vec3 vLength;
 flat out vec2 vRadius;  // At the start of the first side, and what it gains along it.
-// An oval's stroke, and how its soft share fades: a gain and an offset on the distance from its edge to 1 (0 and 1 for
-// a shape that does not fade).
+// An oval's stroke; and how it fades toward its edge, by a gain on the distance from its centre that is taken from an
+// offset (0 and 1 for a shape that does not fade).
 flat out vec3 vRing;
 flat out vec4 vColor;
 flat out vec4 vFinish;  // Kind, outline in pixels, shade and gloss.
@@ -63,7 +63,7 @@ void main() {
     second.z = uPixel / aFirst.x;
     third.z = uPixel / aFirst.y;
     vSlope = unit;
-    vRing = isSoft ? vec3(aFirst.z * uPerPixel, 1.0 / aFirst.w, 0.0) : vec3(aFirst.z * uPerPixel, 0.0, 1.0);
+    vRing = vec3(aFirst.z * uPerPixel, isSoft ? vec2(1.0 / aFirst.w) : vec2(0.0, 1.0));
     vCutGap = (dot(point, aSecond.xy) - aSecond.z) * uPerPixel;
   } else if (aFinish.x < 1.5) {  // A stick along x, which tapers.
     first = vec3(point, aFirst.x) * uPerPixel;
