@@ -9,7 +9,6 @@
 in vec3 vAlong;
 in vec3 vAcross;
 in vec2 vSlope;
-in float vCutGap;
 flat in vec3 vLength;
 flat in vec2 vRadius;
 flat in vec3 vRing;
@@ -57,7 +56,7 @@ void main() {
   vec2 gradient = vec2(vAlong.x, vAcross.x) * vLength.yz;
   float ovalGap = reach * (reach - 1.0) * inversesqrt(dot(gradient, gradient) + 1e-10);
   ovalGap = vRing.x > 0.0 ? abs(ovalGap) - vRing.x : ovalGap;
-  gap = kind < 0.5 ? max(ovalGap, vCutGap) : gap;
+  gap = kind < 0.5 ? max(ovalGap, vAlong.y) : gap;
   float alpha = vColor.a * fade * fade * (3.0 - 2.0 * fade);
 
   // Lit as a round shape: a mix of the colour, its shadow and white, by how much each pixel faces the light.

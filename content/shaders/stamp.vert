@@ -15,9 +15,9 @@ layout(location = 5) in vec4 aFinish;
 out vec3 vAlong;   // How far along each side from its start.
 out vec3 vAcross;  // How far to the left of it.
 out vec2 vSlope;   // The part of the normal that lies in the picture plane, over the radius for a stick.
-out float vCutGap;
-// Of each side. An oval has one side, of no length, and keeps the stretch of its space in the others: nothing lies
-// along them, so no length of theirs changes its distance.
+// Of each side. An oval has one side, of no length. The others lie so far to its right that where a pixel lies along
+// them or how long they are never brings them nearer, so they carry more of it: how far a pixel is from where a dome is
+// cut, along the second, and the stretch of its space, as their lengths.
 flat out vec3 vLength;
 flat out vec2 vRadius;  // At the start of the first side, and what it gains along it.
 // An oval's stroke; and how it fades toward its edge, by a gain on the distance from its centre that is taken from an
@@ -56,7 +56,6 @@ void main() {
   vec3 third = kFar;
   vRadius = vec2(1.0, 0.0);
   vRing = vec3(0.0, 0.0, 1.0);
-  vCutGap = 0.0;
   if (aFinish.x < 0.5) {  // An oval.
     vec2 unit = point / aFirst.xy;
     first = vec3(unit, 0.0);
@@ -64,7 +63,7 @@ void main() {
     third.z = uPixel / aFirst.y;
     vSlope = unit;
     vRing = vec3(aFirst.z * uPerPixel, isSoft ? vec2(1.0 / aFirst.w) : vec2(0.0, 1.0));
-    vCutGap = (dot(point, aSecond.xy) - aSecond.z) * uPerPixel;
+    second.x = (dot(point, aSecond.xy) - aSecond.z) * uPerPixel;
   } else if (aFinish.x < 1.5) {  // A stick along x, which tapers.
     first = vec3(point, aFirst.x) * uPerPixel;
     vSlope = vec2(0.0, first.y);
