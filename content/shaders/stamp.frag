@@ -47,16 +47,19 @@ void main() {
   float radius = vRadius.x + reached.x * vRadius.y;
   bool isInside = min(min(vAcross.x, vAcross.y), vAcross.z) > 0.0;
   float gap = (isInside ? -reach : reach) - radius;
-  // An oval's radius is 1.
-  vec2 slope = vSlope * (1.0 / (kind < 1.5 ? radius : 1.0));
 
-  // An oval, whose distance from the unit circle is scaled back by its gradient.
+  // An oval, whose distance from the unit circle is scaled back by its gradient. One root gives one over the length of
+  // that gradient, or over the radius of a stick.
+  bool isOval = kind < 0.5;
+  bool isStick = kind > 0.5 && kind < 1.5;
+  vec2 gradient = vec2(vAlong.x, vAcross.x) * vLength.yz;
+  float over = inversesqrt(isOval ? dot(gradient, gradient) + 1e-10 : radius * radius);
+  vec2 slope = isStick ? vSlope * over : vSlope;
   float fade = clamp(vRing.z - reach * vRing.y, 0.0, 1.0);
   reach += 1e-5;
-  vec2 gradient = vec2(vAlong.x, vAcross.x) * vLength.yz;
-  float ovalGap = reach * (reach - 1.0) * inversesqrt(dot(gradient, gradient) + 1e-10);
+  float ovalGap = reach * (reach - 1.0) * over;
   ovalGap = vRing.x > 0.0 ? abs(ovalGap) - vRing.x : ovalGap;
-  gap = kind < 0.5 ? max(ovalGap, vAlong.y) : gap;
+  gap = isOval ? max(ovalGap, vAlong.y) : gap;
   float alpha = vColor.a * fade * fade * (3.0 - 2.0 * fade);
 
   // Lit as a round shape: a mix of the colour, its shadow and white, by how much each pixel faces the light.
