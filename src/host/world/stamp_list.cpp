@@ -50,8 +50,7 @@ void AddJoined(size_t pieceCount, Paint paint, AddPieces addPieces) {
 engine::Rect BoundsOf(const Stamp& stamp, float pixel) {
   const Vec2 axis(stamp.frame.z, stamp.frame.w);
   const Vec2 middle = (Vec2(stamp.box.x, stamp.box.y) + Vec2(stamp.box.z, stamp.box.w)) / 2.0F;
-  const Vec2 half =
-      (Vec2(stamp.box.z, stamp.box.w) - Vec2(stamp.box.x, stamp.box.y)) / 2.0F + stamp.finish.y + pixel / 2;
+  const Vec2 half = (Vec2(stamp.box.z, stamp.box.w) - Vec2(stamp.box.x, stamp.box.y)) / 2.0F + stamp.finish.y + pixel;
   const Vec2 center = Vec2(stamp.frame.x, stamp.frame.y) + axis * middle.x + Perpendicular(axis) * middle.y;
   const Vec2 reach(std::abs(axis.x) * half.x + std::abs(axis.y) * half.y,
                    std::abs(axis.y) * half.x + std::abs(axis.x) * half.y);

@@ -19,7 +19,7 @@ struct Stamp {
   engine::Vec4 finish;  ///< Kind, outline, shade and gloss.
 };
 
-/// The rectangle that holds the quad of a stamp, as stamp.vert places it for pixels of size `pixel`.
+/// A rectangle that holds the quad of a stamp, as stamp.vert places it for pixels of size `pixel`, with room to spare.
 engine::Rect BoundsOf(const Stamp& stamp, float pixel);
 
 /// The surface of a shape. The defaults give a flat patch of colour.
