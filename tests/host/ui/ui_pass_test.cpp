@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "host/offscreen.h"
 #include "host/ui/kept_graphics.h"
+#include "support/pixels.h"
 #include "support/scene_test.h"
 
 namespace host {
@@ -58,14 +59,6 @@ class DrawingUi : public test::SceneTest {
     return Rect::Between(low, high);
   }
 
-  /// The most that any channel of any pixel differs by from what was drawn before.
-  int ChangeSince(const std::vector<std::uint8_t>& before) const {
-    int most = 0;
-    for (std::size_t index = 0; index < pixels.size(); ++index)
-      most = std::max(most, std::abs(pixels[index] - before[index]));
-    return most;
-  }
-
   Offscreen offscreen{kWidth, kHeight};
   UiPass pass{content};
   gl::DrawCount count;
@@ -108,11 +101,11 @@ TEST_F(DrawingUi, WhatStandsStillIsLaidBackFromAKeptPictureAsItWasDrawn) {
   }
   Draw();
   EXPECT_EQ(count.calls, 3) << "the pictures' boxes and marks, then one call for all of them";
-  EXPECT_LE(ChangeSince(live), 2);
+  EXPECT_LE(test::LargestChange(pixels, live), 2);
   Draw();
   EXPECT_EQ(count.calls, 1);
   EXPECT_EQ(count.triangles, 4) << "the text lies within its box and is kept with it";
-  EXPECT_LE(ChangeSince(live), 2);
+  EXPECT_LE(test::LargestChange(pixels, live), 2);
 
   // What changes is drawn as it now is, at once.
   Get<engine::Label>("Ui/Text").SetText("345");
@@ -124,8 +117,8 @@ TEST_F(DrawingUi, WhatStandsStillIsLaidBackFromAKeptPictureAsItWasDrawn) {
   fresh.Gather();
   fresh.Draw(count);
   pixels = offscreen.Pixels();
-  EXPECT_LE(ChangeSince(kept), 2);
-  EXPECT_GT(ChangeSince(live), 100);
+  EXPECT_LE(test::LargestChange(pixels, kept), 2);
+  EXPECT_GT(test::LargestChange(pixels, live), 100);
 }
 
 TEST_F(DrawingUi, FiguresGoBetweenOnlyWhereTheyOverlapWhatComesBefore) {

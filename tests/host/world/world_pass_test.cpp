@@ -6,6 +6,7 @@
 #include "host/offscreen.h"
 #include "host/renderer.h"
 #include "host/world/still_plan.h"
+#include "support/pixels.h"
 #include "support/scene_test.h"
 
 namespace host {
@@ -55,14 +56,6 @@ class WorldPicture : public test::SceneTest {
     return high.x > low.x ? engine::Rect::Between(low, high) : engine::Rect{};
   }
 
-  /// The most that any channel of any pixel differs by between two pictures. Kept pictures, laid over what moves, may
-  /// round a colour otherwise than drawing it there.
-  static int LargestChange(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
-    int most = 0;
-    for (std::size_t index = 0; index < a.size(); ++index) most = std::max(most, std::abs(a[index] - b[index]));
-    return most;
-  }
-
   /// Draws the same frame until what stands still in it is drawn from the kept picture.
   gl::DrawCount Settle() {
     for (int frame = 0; frame < 2 * StillPlan::kSettleFrames; ++frame) renderer.Draw();
@@ -107,7 +100,7 @@ TEST_F(WorldPicture, WhatStandsStillIsDrawnOnceAndAgainWhenItMovesARoomOpensOrTh
   const gl::DrawCount direct = renderer.Draw();
   const std::vector<std::uint8_t> drawn = offscreen.Pixels();
   const gl::DrawCount kept = Settle();
-  EXPECT_LE(LargestChange(offscreen.Pixels(), drawn), 2);
+  EXPECT_LE(test::LargestChange(offscreen.Pixels(), drawn), 2);
   EXPECT_LT(kept.triangles, direct.triangles);
   EXPECT_LE(kept.calls, direct.calls);
 
@@ -128,7 +121,7 @@ TEST_F(WorldPicture, WhatStandsStillIsDrawnOnceAndAgainWhenItMovesARoomOpensOrTh
   const std::vector<std::uint8_t> resized = offscreen.Pixels();
   EXPECT_NE(resized, drawn);
   Settle();
-  EXPECT_LE(LargestChange(offscreen.Pixels(), resized), 2);
+  EXPECT_LE(test::LargestChange(offscreen.Pixels(), resized), 2);
 }
 
 TEST_F(WorldPicture, WhatStandsOnTheGroundIsDrawnAsAfreshAfterTheViewMovesOrTheScreenChanges) {
@@ -140,7 +133,7 @@ TEST_F(WorldPicture, WhatStandsOnTheGroundIsDrawnAsAfreshAfterTheViewMovesOrTheS
     const std::vector<std::uint8_t> drawn = offscreen.Pixels();
     Renderer fresh{content};
     fresh.Draw();
-    EXPECT_LE(LargestChange(offscreen.Pixels(), drawn), 2) << what;
+    EXPECT_LE(test::LargestChange(offscreen.Pixels(), drawn), 2) << what;
   };
   Find("Eye").SetPosition({-1.5F, 40, -4});
   asAfresh("moved");
