@@ -19,6 +19,10 @@ class Canvas final : public UiRect {
  public:
   enum class Space { Screen, World };
   friend constexpr std::string_view NamesOf(Space) { return "screen world"; }
+  /// What a world canvas claims as a sign (`SignBounds`): none, a place when there is room (`may`), or a place whenever
+  /// its thing is in view (`must`), taken before any `may`.
+  enum class Sign { None, May, Must };
+  friend constexpr std::string_view NamesOf(Sign) { return "none may must"; }
 
   static constexpr float kUnitsPerWorldUnit = 72;
 
@@ -34,7 +38,8 @@ class Canvas final : public UiRect {
   /// Whether a world canvas shows even where soil hides its position.
   bool IsOverSoil() const { return overSoil; }
   /// Whether a world canvas is a sign that the screen shows whole and clear of others (`SignBounds`).
-  bool IsSign() const { return sign; }
+  bool IsSign() const { return sign != Sign::None; }
+  Sign SignClaim() const { return sign; }
 
   /// From the units of a root canvas on the screen to pixels.
   Affine ScreenFit() const;
@@ -46,7 +51,7 @@ class Canvas final : public UiRect {
   int order = 0;
   Vec2 reference{540, 960};
   bool overSoil = false;
-  bool sign = false;
+  Sign sign = Sign::None;
 };
 
 }  // namespace engine

@@ -14,7 +14,8 @@ void Label::Describe(Fields& fields) {
   fields.Optional("outlineColor", style.outlineColor);
   fields.Optional("shadow", style.shadow);
   fields.Optional("padding", style.padding);
-  fields.Optional("icon", style.icon);
+  Icon icon;
+  if (fields.Optional("icon", icon) && icon) style.icons = {icon};
 }
 
 }  // namespace engine

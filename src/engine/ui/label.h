@@ -2,6 +2,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/ui/graphic.h"
 #include "engine/ui/icon.h"
@@ -20,7 +22,9 @@ class Label final : public Graphic {
     engine::Color outlineColor = kInk;
     float shadow = 0;  ///< How far a copy in the outline's colour drops.
     Insets padding;
-    Icon icon;  ///< Stands before the text, a little taller than it, and is aligned together with it.
+    /// Stand before the text in a row, each a little taller than it, and are aligned together with it. Authored as
+    /// `icon`, one.
+    std::vector<Icon> icons;
   };
 
   Label() { SetColor(kInk); }
@@ -32,6 +36,7 @@ class Label final : public Graphic {
 
   const Style& Look() const { return style; }
   void SetFontSize(float value) { style.size = value; }
+  void SetIcons(std::vector<Icon> value) { style.icons = std::move(value); }
 
  private:
   std::string text;

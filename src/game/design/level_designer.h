@@ -71,6 +71,8 @@ class LevelDesigner {
   std::vector<Handle<Enemy>> CreateNewWaveEnemies(int waveLevel, bool overFlowFlag) const;
   /// A clone that is switched off, and saves under `enemyName`.
   Enemy& CreateWaveEnemy(int enemyPrefabIndex, std::string enemyName) const;
+  /// The icon of the enemies of a template.
+  const engine::Icon& EnemyIcon(int enemyPrefabIndex) const { return imgEnemyIcons.at(enemyPrefabIndex); }
   /// A poster from the pool for `count` enemies like this one.
   WantedBoard& CreateWantedBoard(const Enemy& enemy, int count) const;
 

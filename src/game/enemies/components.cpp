@@ -8,7 +8,6 @@
 #include "game/enemies/food_emitter.h"
 #include "game/enemies/insect_lane.h"
 #include "game/enemies/level_viewer.h"
-#include "game/enemies/stacking_sign.h"
 #include "game/enemies/wanted_board.h"
 #include "game/enemies/wanted_manager.h"
 #include "game/enemies/wave_framing.h"
@@ -24,7 +23,6 @@ void RegisterEnemies(engine::Registry& registry) {
   registry.Add<FoodEmitter>("FoodEmitter");
   registry.Add<InsectLane>("InsectLane");
   registry.Add<LevelViewer>("LevelViewer");
-  registry.Add<StackingSign>("StackingSign");
   registry.Add<WantedBoard>("WantedBoard");
   registry.Add<WantedManager>("WantedManager");
   registry.Add<WaveFraming>("WaveFraming");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/ui/label.h"
 #include "engine/ui/ui_rect.h"
@@ -49,9 +50,23 @@ void WantedManager::Show(std::shared_ptr<const EnemyList> waveEnemies, bool isSh
 void WantedManager::UpdateWantedStates() {
   int normal = 0;
   int bosses = 0;
+  // Each count shows the icons of the kinds it counts, in the order in which they come.
+  std::vector<int> normalKinds;
+  std::vector<int> bossKinds;
   for (const auto& enemy : *activeEnemies) {
-    if (enemy && enemy->BeginMode() == Enemy::Mode::Battle) ++(enemy->IsBoss() ? bosses : normal);
+    if (!enemy || enemy->BeginMode() != Enemy::Mode::Battle) continue;
+    ++(enemy->IsBoss() ? bosses : normal);
+    std::vector<int>& kinds = enemy->IsBoss() ? bossKinds : normalKinds;
+    if (std::find(kinds.begin(), kinds.end(), enemy->PrefabIndex()) == kinds.end())
+      kinds.push_back(enemy->PrefabIndex());
   }
+  const auto iconsOf = [](const std::vector<int>& kinds) {
+    std::vector<engine::Icon> icons;
+    for (const int kind : kinds) icons.push_back(LevelDesigner::Instance().EnemyIcon(kind));
+    return icons;
+  };
+  if (!normalKinds.empty()) tmpWantedEnemyCount->SetIcons(iconsOf(normalKinds));
+  if (!bossKinds.empty()) tmpWantedBossCount->SetIcons(iconsOf(bossKinds));
   wantedHeaderObject->SetActive(normal > 0 || bosses > 0);
   wantedEnemyObject->SetActive(normal > 0);
   wantedBossObject->SetActive(bosses > 0);

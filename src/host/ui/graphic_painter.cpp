@@ -152,14 +152,18 @@ void GraphicPainter::PaintIcon(const engine::Icon& icon, const Brush& brush, Rec
 
 void GraphicPainter::PaintLabel(const engine::Label& label, const Brush& brush, Rect rect) {
   const engine::Label::Style& style = label.Look();
-  if (style.size <= 0 || (label.Text().empty() && !style.icon)) return;
-  const float lead = style.icon ? kLabelIconSize + (label.Text().empty() ? 0 : kLabelIconGap) : 0;
+  if (style.size <= 0 || (label.Text().empty() && style.icons.empty())) return;
+  const auto icons = static_cast<float>(style.icons.size());
+  const float lead =
+      icons > 0 ? icons * kLabelIconSize + (icons - 1 + (label.Text().empty() ? 0 : 1)) * kLabelIconGap : 0;
   layout.Arrange(label.Text(), style.padding.Shrink(rect), {style.size, style.align.point, style.wrap, lead});
   const float size = layout.Size();
 
-  if (style.icon) {
-    const Vec2 iconSize(kLabelIconSize * size);
-    PaintIcon(style.icon, brush, Centered({layout.Lead().x + iconSize.x / 2, layout.Lead().Center().y}, iconSize), {});
+  const Vec2 iconSize(kLabelIconSize * size);
+  float x = layout.Lead().x;
+  for (const engine::Icon& icon : style.icons) {
+    PaintIcon(icon, brush, Centered({x + iconSize.x / 2, layout.Lead().Center().y}, iconSize), {});
+    x += iconSize.x + kLabelIconGap * size;
   }
 
   // All outlines go down before any letter, so that none cuts into its neighbour.

@@ -1,7 +1,6 @@
 #include "host/ui/sign_layout.h"
 
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 namespace host {
@@ -42,6 +41,20 @@ Vec2 KeptWithin(const Rect& rect, Vec2 shift, const Rect& room) {
   return kept;
 }
 
+/// The cheapest of the shifts offered.
+struct Choice {
+  void Offer(Vec2 offered, float offeredCost) {
+    if (isMade && cost <= offeredCost) return;
+    isMade = true;
+    shift = offered;
+    cost = offeredCost;
+  }
+
+  bool isMade = false;
+  Vec2 shift{0};
+  float cost = 0;
+};
+
 float Cost(Vec2 shift) { return std::abs(shift.x) + kUpright * std::abs(shift.y); }
 
 bool IsOnTheSameSide(Vec2 shift, Vec2 previous) {
@@ -50,6 +63,11 @@ bool IsOnTheSameSide(Vec2 shift, Vec2 previous) {
 }
 
 }  // namespace
+
+float Apart(const Rect& a, const Rect& b) {
+  const Vec2 between = glm::max(glm::max(a.Min() - b.Max(), b.Min() - a.Max()), Vec2(0));
+  return glm::length(between);
+}
 
 void ArrangeSigns(std::span<Sign> signs, const SignRoom& room) {
   Rect inside = Grown(room.inside, -room.gap);
@@ -61,7 +79,7 @@ void ArrangeSigns(std::span<Sign> signs, const SignRoom& room) {
   for (const Rect& rect : room.outside) taken.push_back(Grown(rect, room.gap));
   std::vector<Vec2> tries;
 
-  for (Sign& sign : signs) {
+  const auto place = [&](Sign& sign) {
     const Rect& rest = sign.rest;
     // The shifts that, from `from`, just clear one of the rectangles in the way of `rest` moved by `from`, or of all.
     const auto addClears = [&](Vec2 from, bool onlyInTheWay) {
@@ -89,24 +107,35 @@ void ArrangeSigns(std::span<Sign> signs, const SignRoom& room) {
       if (!isFree(shift)) addClears(shift, true);
     }
 
-    std::optional<Vec2> best;
-    float bestCost = 0;
+    // The cheapest free place near enough to read as its thing's; for a needed sign, else the cheapest free one.
+    Choice near;
+    Choice farther;
     for (const Vec2& shift : tries) {
       const Vec2 kept = KeptWithin(rest, shift, inside);
-      if (glm::length(kept) > room.spread || !isFree(kept)) continue;
+      if (!isFree(kept)) continue;
       const float cost = Cost(kept) * (IsOnTheSameSide(kept, sign.previous) ? 1 - kStickiness : 1);
-      if (!best || cost < bestCost) {
-        best = kept;
-        bestCost = cost;
-      }
+      (Apart(Moved(rest, kept), rest) <= room.spread ? near : farther).Offer(kept, cost);
+    }
+    bool isShown = near.isMade;
+    sign.shift = near.shift;
+    if (sign.isNeeded && !isShown) {
+      isShown = true;
+      sign.shift = farther.isMade ? farther.shift : KeptWithin(rest, Vec2(0), inside);
     }
 
     // Its thing stands about where its middle is; under the HUD, it is still in view.
     const Vec2 middle = rest.Center();
     const float beyondEdge = glm::length(middle - glm::clamp(middle, room.inside.Min(), room.inside.Max()));
-    sign.shift = best.value_or(Vec2(0));
-    sign.opacity = best && beyondEdge <= room.reach ? 1 - glm::smoothstep(room.reach / 2, room.reach, beyondEdge) : 0;
+    sign.opacity =
+        isShown && beyondEdge <= room.reach ? 1 - glm::smoothstep(room.reach / 2, room.reach, beyondEdge) : 0;
     if (sign.opacity > 0) taken.push_back(Grown(Moved(rest, sign.shift), room.gap));
+  };
+
+  for (Sign& sign : signs) {
+    if (sign.isNeeded) place(sign);
+  }
+  for (Sign& sign : signs) {
+    if (!sign.isNeeded) place(sign);
   }
 }
 

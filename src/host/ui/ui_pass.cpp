@@ -27,9 +27,9 @@ constexpr Vec2 kReference{540, 960};
 /// What a sign keeps between itself and the edge, the HUD or another sign.
 constexpr float kSignGap = 6;
 /// How far a sign whose thing is out of view may be brought in: about its own height, since a sign stands by its thing.
-constexpr float kSignReach = 60;
-/// How far a sign may be moved to make room for others: a row of three counts.
-constexpr float kSignSpread = 180;
+constexpr float kSignReach = 40;
+/// How far a sign's nearest edge may stand from its own place, which is by its thing, and still read as that thing's.
+constexpr float kSignSpread = 40;
 constexpr std::size_t kNoSign = static_cast<std::size_t>(-1);
 
 }  // namespace
@@ -65,31 +65,39 @@ bool UiPass::GatherOnce(std::initializer_list<Part> parts, const std::optional<e
       Canvas::ListInOrder(Canvas::Space::Screen, canvases);
       for (const Canvas* canvas : canvases) Paint(*canvas, canvas->ToScreen());
     } else if (const engine::Camera* camera = engine::Camera::Main()) {
-      GatherWorld(camera->View(), part == Part::Foreground);
+      GatherWorld(camera->View(), part == Part::Foreground, figures);
     }
   }
   return areBetween;
 }
 
-void UiPass::GatherWorld(const engine::Viewpoint& view, bool inForeground) {
+void UiPass::GatherWorld(const engine::Viewpoint& view, bool inForeground, const std::optional<engine::Rect>& figures) {
   const float pixelsPerUnit = view.screen.x / view.VisibleArea().width / Canvas::kUnitsPerWorldUnit;
   Canvas::ListInOrder(Canvas::Space::World, canvases);
   shown.clear();
   signs.clear();
+  // The foreground is drawn over the signs, so they keep clear of it: of the player's ant and what floats by it.
+  steered.clear();
+  if (!inForeground && figures) steered.push_back(*figures);
   for (const Canvas* canvas : canvases) {
-    if (engine::Foreground::Holds(canvas->Object()) != inForeground) continue;
-    const engine::Vec3 position = canvas->Position();
-    const Vec2 pixel = view.WorldToScreen(engine::Viewpoint::DrawnAt(position));
-    const float scale = pixelsPerUnit * std::abs(canvas->Object().Scale().x);
-    const Vec2 beyondScreen = glm::max(-pixel, pixel - view.screen) - (canvas->Size() + kOverhang) * scale;
+    if (engine::Foreground::Holds(canvas->Object()) != inForeground) {
+      if (!inForeground) steered.push_back(Inked(*canvas, ToScreen(*canvas, view, pixelsPerUnit)));
+      continue;
+    }
+    const engine::Affine toScreen = ToScreen(*canvas, view, pixelsPerUnit);
+    const Vec2 beyondScreen =
+        glm::max(-toScreen.origin, toScreen.origin - view.screen) - (canvas->Size() + kOverhang) * toScreen.x.x;
     if (std::max(beyondScreen.x, beyondScreen.y) > 0) continue;
-    if (!canvas->IsOverSoil() && engine::IsBuried(position)) continue;
+    if (!canvas->IsOverSoil() && engine::IsBuried(canvas->Position())) continue;
 
     // The foreground is drawn over the signs, so it need not make room for them.
     const bool isSign = canvas->IsSign() && !inForeground;
-    const engine::Affine toScreen = engine::Affine::Scaling(scale, pixel);
     shown.push_back({canvas, toScreen, isSign ? signs.size() : kNoSign});
-    if (isSign) signs.push_back({.rest = Inked(*canvas, toScreen), .previous = LastShift(*canvas)});
+    if (isSign) {
+      signs.push_back({.rest = Inked(*canvas, toScreen),
+                       .previous = LastShift(*canvas),
+                       .isNeeded = canvas->SignClaim() == Canvas::Sign::Must});
+    }
   }
 
   if (!inForeground) {
@@ -107,6 +115,11 @@ void UiPass::GatherWorld(const engine::Viewpoint& view, bool inForeground) {
     toScreen.origin += sign.shift;
     if (sign.opacity > 0) Paint(*entry.canvas, toScreen, sign.opacity);
   }
+}
+
+engine::Affine UiPass::ToScreen(const Canvas& canvas, const engine::Viewpoint& view, float pixelsPerUnit) {
+  const Vec2 pixel = view.WorldToScreen(engine::Viewpoint::DrawnAt(canvas.Position()));
+  return engine::Affine::Scaling(pixelsPerUnit * std::abs(canvas.Object().Scale().x), pixel);
 }
 
 engine::Rect UiPass::Inked(const Canvas& canvas, const engine::Affine& toScreen) {
@@ -134,7 +147,7 @@ SignRoom UiPass::Room() {
                 .reach = kSignReach * unit,
                 .spread = kSignSpread * unit};
   hud.clear();
-  obstacles.clear();
+  obstacles = steered;
   for (const engine::SignBounds* bounds : engine::Roster<engine::SignBounds>::Members()) {
     switch (bounds->Side()) {
       case engine::SignBounds::Keeps::Inside:

@@ -55,7 +55,8 @@ class UiPass {
 
   bool GatherOnce(std::initializer_list<Part> parts, const std::optional<engine::Rect>& figures);
   /// Lays out the signs among them each time, keeping each where it was while that serves.
-  void GatherWorld(const engine::Viewpoint& view, bool inForeground);
+  void GatherWorld(const engine::Viewpoint& view, bool inForeground, const std::optional<engine::Rect>& figures);
+  static engine::Affine ToScreen(const engine::Canvas& canvas, const engine::Viewpoint& view, float pixelsPerUnit);
   /// The pixels that its graphics cover.
   static engine::Rect Inked(const engine::Canvas& canvas, const engine::Affine& toScreen);
   engine::Vec2 LastShift(const engine::Canvas& canvas) const;
@@ -74,6 +75,8 @@ class UiPass {
   std::vector<Sign> signs;
   std::vector<engine::Rect> hud;
   std::vector<engine::Rect> obstacles;
+  /// The pixels of the foreground: its figures and its canvases.
+  std::vector<engine::Rect> steered;
   /// Read only to compare with the canvases of the next frame.
   std::vector<std::pair<const engine::Canvas*, engine::Vec2>> lastShifts;
 };

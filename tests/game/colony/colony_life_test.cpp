@@ -115,7 +115,7 @@ TEST_F(ColonyLife, AFighterStashesWhatItCarriesAndGoesHome) {
   SaveLoad(kFighter, "1");
   LoadColony();
   ASSERT_TRUE(WaitUntil([] { return Colony().FoodBox()->FindAnyItem(); }, 20));
-  EXPECT_EQ(Get<engine::Label>("Feeders/Store/Counter").Text(), "1");
+  EXPECT_EQ(Get<engine::Label>("Feeders/Store/Counter/Text").Text(), "1");
   EXPECT_TRUE(
       WaitUntil([] { return glm::distance(AntOf(kFighter).Position(), Find(kFighter).Position()) < 0.01F; }, 20));
 }
@@ -136,7 +136,7 @@ TEST_F(ColonyLife, ARestartKeepsEveryBoxLevelAndHitPoint) {
   Wait(0.1F);
   EXPECT_EQ(PlayerAnt().MyBox().ItemSave(), "10");
   EXPECT_EQ(PlayerAnt().MyBox().Items().size(), 2U);
-  EXPECT_EQ(Get<engine::Label>("Feeders/Store/Counter").Text(), "5");
+  EXPECT_EQ(Get<engine::Label>("Feeders/Store/Counter/Text").Text(), "5");
   EXPECT_EQ(TheQueen().Level().Value(), 1);
   EXPECT_EQ(TheQueen().Exp().Value(), 4);
   EXPECT_EQ(TheQueen().MyBox().Items().size(), 1U);

@@ -87,7 +87,8 @@ TEST_F(Enemies, AnInsectPacesItsBandWithItsZonesOnTheAntsPath) {
   }
 }
 
-TEST_F(Enemies, SeveralInOnePlaceHideNeitherEachOtherNorTheirBars) {
+// Their bars are signs, which the screen lays out apart (`ArrangeSigns`).
+TEST_F(Enemies, SeveralInOnePlaceDoNotHideEachOther) {
   Begin();
   Stand(kAside);
   const EnemyList all = Registry().AllEnemies();
@@ -102,8 +103,6 @@ TEST_F(Enemies, SeveralInOnePlaceHideNeitherEachOtherNorTheirBars) {
   for (std::size_t i = 0; i < all.size(); ++i) {
     for (std::size_t j = 0; j < i; ++j) {
       EXPECT_GT(std::abs(place(i, "Body").x - place(j, "Body").x), 0.5F) << "half a body apart or more";
-      const Vec3 bars = glm::abs(place(i, "Body/Floating/Bar") - place(j, "Body/Floating/Bar"));
-      EXPECT_TRUE(bars.x > 1.5F || bars.z > 0.3F) << "bars side by side or one above the other";
     }
   }
 }

@@ -4,6 +4,7 @@
 
 #include "engine/camera/camera.h"
 #include "engine/core/device.h"
+#include "engine/ui/label.h"
 #include "game/design/level_designer.h"
 #include "game/enemies/level_viewer.h"
 #include "game/enemies/surface_test.h"
@@ -115,6 +116,24 @@ TEST_F(Wave, TheHeaderCountsTheLivingAndTheLastDeathShowsTheBanner) {
   EXPECT_EQ(cleared, 1);
   Wait(3.1F);
   EXPECT_FALSE(IsShown(kComplete + "Switch"));
+}
+
+TEST_F(Wave, TheHeaderShowsTheKindsOfInsectsThatItCounts) {
+  // A grasshopper, two beetles and a beetle boss: no ladybird.
+  content.Override("sheets/waves.tsv", "1\t1\t0\t0\t1\t0\t2\t1\n");
+  BeginAt(1);
+  const auto icons = [](const std::string& count) {
+    std::string names;
+    for (const engine::Icon& icon : Get<engine::Label>(kCounts + "/" + count + "/Pill/Text").Look().icons) {
+      names += icon.name + " ";
+    }
+    return names;
+  };
+  EXPECT_EQ(icons("Insects"), "grasshopper beetle ");
+  EXPECT_EQ(icons("Bosses"), "beetle_boss ");
+  Kill(*Waves().WaveEnemies().at(0));
+  EXPECT_EQ(Text(kCounts + "/Insects/Pill/Text"), "2");
+  EXPECT_EQ(icons("Insects"), "beetle ") << "a kind that is gone leaves the header";
 }
 
 TEST_F(Wave, APosterKeepsItsSizeFromWaveToWaveOnAScreenOfAnySize) {

@@ -5,6 +5,7 @@
 #include "engine/ground/hollow.h"
 #include "host/offscreen.h"
 #include "host/renderer.h"
+#include "host/ui/sign_layout.h"
 #include "host/world/still_plan.h"
 #include "support/pixels.h"
 #include "support/scene_test.h"
@@ -192,13 +193,36 @@ TEST_F(WorldPicture, ASignComesOutFromUnderTheHudAndInFromTheEdge) {
     Find("Sign").SetPosition({world.x, 0, world.y});
     return RedPixels();
   };
-  const engine::Rect underHud = inked("sign: true", {270, 920});
+  const engine::Rect underHud = inked("sign: must", {270, 920});
   EXPECT_NEAR(underHud.Center().x, 270, 1);
   EXPECT_NEAR(underHud.Max().y, 890 - 6, 1) << "below the pill, a gap apart";
-  const engine::Rect atEdge = inked("sign: true", {10, 500});
+  const engine::Rect atEdge = inked("sign: must", {10, 500});
   EXPECT_NEAR(atEdge.x, 6, 1);
   EXPECT_NEAR(atEdge.Center().y, 500, 1);
   EXPECT_EQ(inked("overSoil: false", {270, 920}).width, 0) << "any other canvas is left where it is";
+}
+
+TEST_F(WorldPicture, ASignKeepsClearOfTheAntThatThePlayerSteersAndStaysBesideItsThing) {
+  const auto inked = [&](const char* player) {
+    LoadWorld(fmt::format(R"(
+- name: Player
+  position: [0, 0, -3]
+  {}
+  children: [{{name: Body, ModelView: {{model: dot, colors: {{fill: "#0000FF"}}}}}}]
+- {{name: Sign, position: [0, 0, -3], Canvas: {{space: world, size: [30, 20], sign: must}}, Image: {{color: "#FF0000"}}}}
+)",
+                          player));
+    return RedPixels();
+  };
+  const engine::Rect rest = inked("tag: Player");
+  const engine::Camera& camera = *engine::Camera::Main();
+  const Vec2 middle(camera.WorldToScreen({0, 0, -3}));
+  const float radius = Vec2(camera.WorldToScreen({0.2F, 0, -3})).x - middle.x;
+  const engine::Rect player = engine::Rect::Between(middle - radius, middle + radius);
+  EXPECT_NEAR(rest.Center().x, middle.x, 1) << "an ant that is not steered is drawn under the sign";
+  const engine::Rect moved = inked("Foreground: {}");
+  EXPECT_GT(host::Apart(moved, player), 0) << "off the steered ant";
+  EXPECT_LE(host::Apart(moved, rest), 41) << "and beside where it stood";
 }
 
 TEST_F(WorldPicture, ACrowdStaysWithinTheBudgetAndCostsNothingOutOfView) {
