@@ -19,6 +19,8 @@ DECLINE = (163, 661)
 
 SAND = "Nest/FirstRoom/Area/Sand"
 MOST_TRIES = 12
+# Seconds within which a signal ends a program that has nothing to save.
+PROMPTLY = 2
 
 
 class Window(SystemTest):
@@ -90,6 +92,27 @@ class Window(SystemTest):
         self.mouse("mousemove", "--window", box, int(size["WIDTH"]) // 2, int(size["HEIGHT"]) - 28, "click", 1)
         self.assert_refuses(second, "already running")
         self.assert_quits(game, signal.SIGTERM)
+
+    def test_a_second_start_on_the_same_save_ends_at_once_when_signalled_with_or_without_its_box(self):
+        game = self.start_game(size=SIZE, environment=self.desktop)
+        self.wait_for_game_scene(game)
+        before = self.windows()
+        for quit_signal in (signal.SIGTERM, signal.SIGINT):
+            with self.subTest("box up", signal=quit_signal.name):
+                second = self.start_game(size=SIZE, environment=self.desktop)
+                self.wait_for(second, "the box", lambda: "already running" in second.log() and self.windows() - before)
+                self.assert_ends_promptly(second, quit_signal)
+                self.assertTrue(happens(lambda: self.windows() == before, PROMPTLY), "the box stays")
+            with self.subTest("signalled as it starts", signal=quit_signal.name):
+                second = self.start_game(size=SIZE, environment=self.desktop)
+                second.send_signal(quit_signal)
+                self.assertNotEqual(second.finish(), 0, second.log())
+        self.assert_quits(game, signal.SIGTERM)
+
+    def assert_ends_promptly(self, process, quit_signal):
+        process.send_signal(quit_signal)
+        self.assertTrue(happens(lambda: process.poll() is not None, PROMPTLY), f"still running:\n{process.log()}")
+        self.assertNotEqual(process.returncode, 0, process.log())
 
     def allow(self, pause):
         self.mouse("mousemove", *ALLOW, "sleep", pause / 4, "click", 1)

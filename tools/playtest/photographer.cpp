@@ -37,6 +37,7 @@ constexpr std::array kDialogs{
     Dialog{"speed-offer", "Rewards/SpeedDialog"},
     Dialog{"advert-countdown", "InterstitialTimer/SafeArea/Corner/View"},
     Dialog{"settings", "Settings/Window"},
+    Dialog{"unsaved", "Hud/SafeArea/Unsaved"},
 };
 
 /// The processor time that the process has taken, in all its threads, in microseconds.

@@ -87,6 +87,12 @@ void Preferences::Change(Entries::iterator entry, PrefValue value) {
   if (!std::exchange(entry->second.changed, true)) changes.push_back(entry);
 }
 
+bool Preferences::IsSaved(std::string_view key) const {
+  if (!failing) return true;
+  const auto entry = entries.find(key);
+  return entry == entries.end() || !entry->second.changed;
+}
+
 bool Preferences::Commit() {
   const bool flush = std::exchange(flushWanted, false);
   if (changes.empty() && !flush && !failing) return true;

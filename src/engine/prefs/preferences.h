@@ -56,6 +56,11 @@ class Preferences {
   /// once, and is tried again after kRetryFrames calls or at the next flush.
   bool Commit();
 
+  /// From a commit that failed to the next that succeeds. Meanwhile the changes live only in memory.
+  bool IsFailing() const { return failing; }
+  /// False while saving fails and `key` has a change that has not reached the disk.
+  bool IsSaved(std::string_view key) const;
+
  private:
   struct Entry {
     PrefValue value;

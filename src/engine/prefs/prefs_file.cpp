@@ -1,5 +1,6 @@
 #include "engine/prefs/prefs_file.h"
 
+#include <fmt/core.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -13,6 +14,11 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// The log's length at which it is copied into the file. A game commits a page or two every few seconds.
+constexpr int kLogPages = 16;
+/// SQLite's page, and a frame's header in the log.
+constexpr int kLogPageBytes = 4096 + 24;
 
 std::string Text(sqlite3_stmt* row, int column) {
   const unsigned char* text = sqlite3_column_text(row, column);
@@ -121,6 +127,11 @@ void PrefsFile::BeginWriting() {
   if (sqlite3_db_readonly(connection.get(), "main") != 0) throw Failure("the file is read-only");
   Run(Prepare("PRAGMA journal_mode = WAL"));
   Run(Prepare("PRAGMA synchronous = NORMAL"));
+  // Left to itself the log grows to 4 MB before it is copied into the file and written from its start again. On a
+  // small disk it would take all the room first, and then the copy, which needs the file to grow, could never be made:
+  // nothing more would be saved. A short log lets the file grow to the save's size while there is room.
+  Run(Prepare(fmt::format("PRAGMA wal_autocheckpoint = {}", kLogPages).c_str()));
+  Run(Prepare(fmt::format("PRAGMA journal_size_limit = {}", kLogPages * kLogPageBytes).c_str()));
   sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 

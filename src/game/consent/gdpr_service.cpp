@@ -29,8 +29,10 @@ GDPRStatus GDPRService::Status() { return PreferenceSerializer::GetData(kStatusK
 bool GDPRService::SetStatus(const GDPRStatus& status) { return PreferenceSerializer::SetData(kStatusKey, status); }
 
 bool GDPRService::IsComplete() {
-  // A lost record reads as both consents, which the player may never have given.
-  return PreferenceHelper::GetBool(kIsCompleteKey, false) &&
+  // A lost record reads as both consents, which the player may never have given. So does one that the store failed to
+  // keep: it would be lost at the next start, and until then it is not to be relied on.
+  const bool isKept = engine::Prefs().IsSaved(kIsCompleteKey) && engine::Prefs().IsSaved(kStatusKey);
+  return isKept && PreferenceHelper::GetBool(kIsCompleteKey, false) &&
          PreferenceSerializer::FindData<GDPRStatus>(kStatusKey).has_value();
 }
 

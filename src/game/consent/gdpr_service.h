@@ -21,7 +21,7 @@ class GDPRService {
   /// Tells whether it was stored.
   static bool SetStatus(const GDPRStatus& status);
 
-  /// The player has answered, and the answer can still be read.
+  /// The player has answered, the answer can still be read, and saving it has not failed.
   static bool IsComplete();
   static void SetIsComplete(bool flag);
 

@@ -8,6 +8,7 @@
 #include "game/foundation/initial_fade.h"
 #include "game/foundation/input_manager.h"
 #include "game/foundation/level_value.h"
+#include "game/foundation/save_warning.h"
 #include "game/foundation/sound_manager.h"
 
 namespace game {
@@ -20,6 +21,7 @@ void RegisterFoundation(engine::Registry& registry) {
   registry.Add<InitialFade>("InitialFade");
   registry.Add<InputManager>("InputManager");
   registry.Add<LevelValue>("LevelValue");
+  registry.Add<SaveWarning>("SaveWarning");
   registry.Add<SoundManager>("SoundManager");
 }
 

@@ -3,10 +3,17 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/core/log.h"
 
@@ -15,6 +22,9 @@ namespace {
 
 // A signal goes to the process, not to a run of the game.
 std::atomic<bool> isQuitSignalled = false;
+
+/// How soon a signal ends a box that waits for a click.
+constexpr std::chrono::milliseconds kSignalPoll{20};
 
 }  // namespace
 
@@ -36,8 +46,27 @@ void OpenAddress(const std::string& address) {
 }
 
 void ShowFailure(const std::string& line) {
-  // It needs no window of the game's, nor the video system started.
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Formicary", line.c_str(), nullptr);
+  if (isQuitSignalled) return;
+  // The box waits for a click, deaf to signals, and on X it is a process of its own that outlives ours. So it is
+  // shown from a process group that this one ends when SIGINT or SIGTERM comes.
+  const pid_t box = fork();
+  if (box == 0) {
+    setpgid(0, 0);
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // It needs no window of the game's, nor the video system started.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Formicary", line.c_str(), nullptr);
+    _exit(EXIT_SUCCESS);
+  }
+  if (box < 0) return;
+  setpgid(box, box);
+  while (waitpid(box, nullptr, WNOHANG) == 0) {
+    if (isQuitSignalled) {
+      kill(-box, SIGKILL);
+      waitpid(box, nullptr, 0);
+      return;
+    }
+    std::this_thread::sleep_for(kSignalPoll);
+  }
 }
 
 void CatchQuitSignals() {

@@ -13,8 +13,8 @@ std::filesystem::path UserDataFolder();
 /// readily open a file or start a program.
 void OpenAddress(const std::string& address);
 
-/// Shows `line` in a box on the desktop, and returns once it is closed. Where there is no desktop to show it on, it
-/// returns at once.
+/// Shows `line` in a box on the desktop, and returns once it is closed or SIGINT or SIGTERM has come (before or
+/// meanwhile; see CatchQuitSignals). Where there is no desktop to show it on, it returns at once.
 void ShowFailure(const std::string& line);
 
 /// From now on SIGINT and SIGTERM no longer end the process, but make `IsQuitSignalled` true.

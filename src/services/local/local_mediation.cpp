@@ -64,8 +64,10 @@ Mediation::Geography LocalMediation::UserGeography() const {
   return isConsentRegion ? Geography::ConsentRegion : Geography::Other;
 }
 
-// Only a stored 1 is consent: an answer that is missing or cannot be read counts as not given.
-bool LocalMediation::HasUserConsent() const { return engine::Prefs().GetInt(kConsentKey) == 1; }
+// Only a stored 1 is consent: an answer that is missing, cannot be read or could not be saved counts as not given.
+bool LocalMediation::HasUserConsent() const {
+  return engine::Prefs().GetInt(kConsentKey) == 1 && engine::Prefs().IsSaved(kConsentKey);
+}
 
 bool LocalMediation::HasAnswered() {
   const int answer = engine::Prefs().GetInt(kConsentKey, -1);

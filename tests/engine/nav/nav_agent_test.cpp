@@ -244,21 +244,29 @@ TEST_F(NavAgentTest, SteeringSlipsIntoAnOpeningThatItJustMisses) {
 }
 
 TEST_F(NavAgentTest, SteeringThatARoomsWallTurnsAsideTakesATunnelOpeningBesideIt) {
-  // Pushed steeply at the far side of the shaft's mouth, or at the hall's ceiling beside it.
+  // Pushed steeply at the hall's ceiling, anywhere from before the shaft's mouth to well past its far side, and just
+  // beyond, where the way in lies too far back. Pushed nearly along the ceiling, only at the mouth itself.
+  constexpr float kStep = 0.05F;
   const struct {
-    float aimX;
     float degrees;
+    float fromX;
+    float toX;
     bool entersTheShaft;
-  } pushes[] = {{-0.25F, 60, true}, {0.25F, -60, true}, {-0.25F, 75, true}, {-1.6F, 60, false}, {1.6F, -60, false}};
+  } sweeps[] = {{60, 0.8F, -0.95F, true}, {60, -1.2F, -1.8F, false}, {-60, -0.8F, 0.95F, true},
+                {-60, 1.2F, 1.8F, false}, {75, 0.4F, -0.3F, true},   {-75, -0.4F, 0.3F, true}};
   for (const float rate : {20.0F, 144.0F}) {
     frameSeconds = 1 / rate;
-    for (const auto& push : pushes) {
-      SCOPED_TRACE(fmt::format("at {} degrees toward {} at {}", push.degrees, push.aimX, rate));
-      const Vec2 heading = Heading(glm::radians(90 + push.degrees));
-      const Vec3 aim{push.aimX, 0, -2.45F};
-      ant->Warp(aim - OnFloor(heading));
-      Steer(OnFloor(heading), 1.5F);
-      EXPECT_EQ(ant->Position().z > -1.5F, push.entersTheShaft) << ant->Position().x << ", " << ant->Position().z;
+    for (const auto& sweep : sweeps) {
+      const int points = static_cast<int>(std::lround(std::abs(sweep.toX - sweep.fromX) / kStep));
+      for (int point = 0; point <= points; ++point) {
+        const float aimX = sweep.fromX + std::copysign(kStep * static_cast<float>(point), sweep.toX - sweep.fromX);
+        SCOPED_TRACE(fmt::format("at {} degrees toward {:.2f} at {}", sweep.degrees, aimX, rate));
+        const Vec2 heading = Heading(glm::radians(90 + sweep.degrees));
+        const Vec3 aim{aimX, 0, -2.45F};
+        ant->Warp(aim - OnFloor(heading));
+        Steer(OnFloor(heading), 1.5F);
+        EXPECT_EQ(ant->Position().z > -1.5F, sweep.entersTheShaft) << ant->Position().x << ", " << ant->Position().z;
+      }
     }
   }
 }

@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "support/small_disk.h"
 
 namespace engine {
 namespace {
@@ -270,6 +271,56 @@ TEST_F(PreferencesTest, SavingGoesOnWithLittleRoomLeft) {
     saved += prefs.Commit() ? 1 : 0;
   }
   EXPECT_EQ(saved, 50);
+}
+
+// A game's save on a small disk of its own: a few hundred keys, a few of which change in each frame.
+TEST_F(PreferencesTest, ASmallDiskTakesALongGameAndOneThatFillsLosesNothingSavedBefore) {
+  constexpr int kKeys = 300;
+  constexpr int kFrames = 3000;
+  const auto key = [](int number) { return "Nest/Room" + std::to_string(number) + "/Level"; };
+  fs::create_directories(dir);
+  test::SmallDisk disk(dir, 200 * 1024);
+  {
+    Preferences prefs(dir);
+    for (int number = 0; number < kKeys; ++number) prefs.SetInt(key(number), 0);
+    int saved = 0;
+    for (int frame = 1; frame <= kFrames; ++frame) {
+      for (int change = 0; change < 3; ++change) prefs.SetInt(key((frame * 7 + change * 101) % kKeys), frame);
+      prefs.SetInt("frame", frame);
+      saved += prefs.Commit() ? 1 : 0;
+    }
+    EXPECT_EQ(saved, kFrames) << "the log took the room that the save needs";
+    EXPECT_FALSE(prefs.IsFailing());
+  }
+  const auto rooms = [&key](const Preferences& prefs) {
+    std::vector<int> levels;
+    for (int number = 0; number < kKeys; ++number) levels.push_back(prefs.GetInt(key(number), -1));
+    return levels;
+  };
+  const std::vector<int> saved = rooms(Preferences(dir));
+  ASSERT_EQ(Preferences(dir).GetInt("frame"), kFrames);
+
+  // Now the disk fills, and stays full through a restart: what still fits is kept, and nothing else is lost.
+  int kept = kFrames;
+  for (int start = 0; start < 2; ++start) {
+    Preferences prefs(dir);
+    EXPECT_EQ(rooms(prefs), saved);
+    EXPECT_EQ(prefs.GetInt("frame"), kept);
+    disk.Resize(disk.Used());
+    for (int frame = kept + 1; frame <= kept + 2 * Preferences::kRetryFrames; ++frame) {
+      prefs.SetInt("frame", frame);
+      prefs.SetString("bulk", std::string(frame % 50 * 200, 'x'));
+      if (prefs.Commit()) kept = frame;
+    }
+    EXPECT_TRUE(prefs.IsFailing());
+    EXPECT_FALSE(prefs.IsSaved("frame"));
+    EXPECT_TRUE(prefs.IsSaved(key(0)));
+  }
+  disk.Resize(SIZE_MAX);
+  const Preferences prefs(dir);
+  EXPECT_EQ(rooms(prefs), saved);
+  EXPECT_EQ(prefs.GetInt("frame"), kept);
+  EXPECT_FALSE(fs::exists(dir / "prefs.damaged-1.db"));
 }
 
 TEST_F(PreferencesTest, AFullOrUnwritableFolderIsSaidClearlyAndLeavesTheSaveIntact) {

@@ -264,6 +264,36 @@ TEST_F(ColonyLife, TheQueenWaitsForHerEggToBeUsedBeforeLevellingAgain) {
   EXPECT_FALSE(TheQueen().FoodSweeper().Active());
 }
 
+// Her next threshold is reached, so only an egg that is out anywhere holds her back, and it does until it has hatched.
+TEST_F(ColonyLife, TheQueenLaysNoEggWhileThePlayerCarriesOneAndLaysWhenItHasHatched) {
+  const struct {
+    const char* carried;
+    bool laysAtOnce;
+  } rows[] = {{"", true}, {"2", false}, {"21", false}, {"112", false}};
+  for (const auto& [carried, laysAtOnce] : rows) {
+    SCOPED_TRACE(std::string("carrying ") + carried);
+    for (const engine::PrefRow& row : prefs.Rows()) prefs.DeleteKey(row.key);
+    prefs.SetInt("Queen/Level", 1);
+    prefs.SetInt("Queen/Exp", 8);
+    SaveLoad("Player", carried);
+    LoadColony();
+    const auto laid = [] { return TheQueen().Level().Value() == 2 && TheQueen().HaveEgg(); };
+    EXPECT_EQ(laid(), laysAtOnce);
+    if (laysAtOnce) continue;
+
+    TheQueen().ICompleteAction(PlayerAnt());
+    Wait(1);
+    EXPECT_EQ(TheQueen().Level().Value(), 1) << "she laid at a feeding";
+    EXPECT_FALSE(TheQueen().HaveEgg());
+    EXPECT_TRUE(PlayerAnt().MyBox().FindItem(ItemType::Egg));
+
+    PlayerAnt().WarpTo(Find(kFeeder).Position());
+    ASSERT_TRUE(WaitUntil([] { return AntOf(kFeeder).IsActive(); }, 2));
+    EXPECT_FALSE(laid()) << "the egg is on its bed until the ant is out";
+    EXPECT_TRUE(WaitUntil(laid, 2));
+  }
+}
+
 TEST_F(ColonyLife, AnEggPickedUpWhileFoodFliesToTheQueenIsKept) {
   SaveLoad("Player", "111");
   LoadColony();

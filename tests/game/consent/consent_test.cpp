@@ -8,6 +8,7 @@
 #include "game/consent/gdpr_service.h"
 #include "game/consent/preference_serializer.h"
 #include "game/foundation/prelude.h"
+#include "support/disk_game_test.h"
 #include "support/game_test.h"
 
 namespace game::PombrelKit::GDPR {
@@ -20,27 +21,38 @@ constexpr const char* kNoAnalytics = R"({"AdConsentGranted":true,"AnalyticsConse
 const std::string kPanel = "GDPRDialog/Dialog/Panel/";
 const std::string kBanner = "GDPRDialog/Canvas/Banner";
 
-class Consent : public test::GameTest {
+template <class Run>
+class ConsentTest : public Run {
  protected:
-  void SetUp() override { Load("- {template: cameras/main}"); }
-
   void TapOn(SceneObject& control) {
-    Step();
-    Tap(control.Get<engine::UiRect>()->ScreenRect().Center());
+    this->Step();
+    this->Tap(control.Get<engine::UiRect>()->ScreenRect().Center());
   }
-  void TapOn(const std::string& control) { TapOn(Find(kPanel + control)); }
+  void TapOn(const std::string& control) { TapOn(this->Find(kPanel + control)); }
 
   /// The name of each prompt on screen.
   static std::string Prompt() {
     std::string shown;
-    if (Scenes().Find("GDPRDialog") == nullptr || !IsShown("GDPRDialog/Canvas/DialogSwitch")) return shown;
-    for (const char* name : {"Welcome", "Details", "Switches", "Confirm"}) shown += IsShown(kPanel + name) ? name : "";
+    if (Scenes().Find("GDPRDialog") == nullptr || !Run::IsShown("GDPRDialog/Canvas/DialogSwitch")) return shown;
+    for (const char* name : {"Welcome", "Details", "Switches", "Confirm"})
+      shown += Run::IsShown(kPanel + name) ? name : "";
     return shown;
   }
 
   Task Ask() { answers.push_back(co_await GDPRService::ShowDialogIfNeedAsync()); }
 
   std::vector<GDPRStatus> answers;
+};
+
+class Consent : public ConsentTest<test::GameTest> {
+ protected:
+  void SetUp() override { Load("- {template: cameras/main}"); }
+};
+
+/// On a real save, which the test can fill.
+class ConsentOnDisk : public ConsentTest<test::DiskGameTest> {
+ protected:
+  void SetUp() override { Open("- {template: cameras/main}"); }
 };
 
 TEST_F(Consent, AWithheldConsentIsStoredAndLeavesABannerThatAsksAgain) {
@@ -136,6 +148,64 @@ TEST_F(Consent, TextsCarryTheProductNameAndFollowTheLanguage) {
   EXPECT_EQ(heading.Text(), "Welcome to Ants!");
   engine::Language().SetValue("de");
   EXPECT_EQ(heading.Text(), "Ants, hallo Ants");
+}
+
+TEST_F(ConsentOnDisk, AnAnswerThatCannotBeSavedCountsAsNotGivenUntilItIs) {
+  Fill();
+  PlayOnAFullDisk(5);
+  ASSERT_TRUE(store->IsFailing());
+  StartTask(engine::Owner::Nobody(), Ask());
+  TapOn("Welcome/Ok");
+  services::LocalMediation& mediation = Services().mediation;
+  mediation.ShowConsentScreen();
+  Step();
+  Tap(Get<engine::UiRect>("MediationConsent/Panel/Allow").ScreenRect().Center());
+  Step();
+  EXPECT_FALSE(GDPRService::IsComplete());
+  EXPECT_FALSE(mediation.HasUserConsent());
+  answers.clear();
+  StartTask(engine::Owner::Nobody(), Ask());
+  EXPECT_EQ(Prompt(), "Welcome") << "asked again in the same run";
+  EXPECT_TRUE(answers.empty());
+  log.TakeErrors();
+
+  MakeRoom();
+  TapOn("Welcome/Ok");
+  ASSERT_TRUE(WaitUntil([&] { return !store->IsFailing(); }, (engine::Preferences::kRetryFrames + 10) * frameSeconds));
+  EXPECT_TRUE(GDPRService::IsComplete());
+  EXPECT_TRUE(mediation.HasUserConsent());
+}
+
+TEST_F(ConsentOnDisk, EachFieldOfTheRecordReadsBackIntoItselfAfterARestart) {
+  const struct {
+    const char* turnedOff;
+    GDPRStatus record;
+  } rows[] = {
+      {"Adverts", {.AdConsentGranted = false, .AnalyticsConsentGranted = true}},
+      {"Analytics", {.AdConsentGranted = true, .AnalyticsConsentGranted = false}},
+  };
+  for (const auto& [turnedOff, record] : rows) {
+    SCOPED_TRACE(turnedOff);
+    GDPRService::DeleteSaveData();
+    GDPRService::ShowDialogIfNeed(nullptr);
+    TapOn("Welcome/Next");
+    TapOn("Details/Next");
+    TapOn(std::string("Switches/") + turnedOff);
+    TapOn("Switches/Ok");
+    TapOn("Confirm/Ok");
+    Step();
+    Reopen();
+
+    EXPECT_EQ(GDPRService::Status().ToString(), record.ToString());
+    EXPECT_TRUE(GDPRService::IsComplete());
+    GDPRService::ShowPrivacyPolicy();
+    Step();
+    for (const char* field : {"Adverts", "Analytics"}) {
+      const bool isGranted = std::string_view(field) != turnedOff;
+      EXPECT_TRUE(IsShown(kPanel + "Switches/" + field + (isGranted ? "/Granted" : "/Withheld"))) << field;
+    }
+    Reopen();
+  }
 }
 
 }  // namespace
