@@ -168,6 +168,8 @@ void MapSketch::Close(const engine::ModelView& view) {
     return engine::Flat(Vec3(space * engine::Vec4(point, 1)));
   };
   for (const engine::Model::Shape& shape : model.shapes) {
+    // A soft glow or a see-through shade lies on the floor, and one walks through it.
+    if (shape.finish.soft > 0 || (shape.slot < model.slots.size() && model.slots[shape.slot].color.a < 1)) continue;
     const engine::Mat4& space = spaces.at(shape.part);
     if (shape.kind == engine::Model::Shape::Kind::Ball || shape.kind == engine::Model::Shape::Kind::Ring) {
       // The ellipse that the ball is drawn as on the plane, seen from above.
