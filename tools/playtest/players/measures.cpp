@@ -12,8 +12,8 @@ constexpr double kMinute = 60;
 void Measures::Note(double seconds, float frameSeconds, const Progress& now, bool isAtPlay, const Motion& motion) {
   // A save whose tutorial was over before the run began tells nothing of it.
   if (!tutorialSeconds && now.isTutorialOver && last && !last->isTutorialOver) tutorialSeconds = seconds;
-  // The time since the last call was spent as the player is now: at play, or away.
-  if (last && isAtPlay) stall += seconds - lastSeconds;
+  // The time since the last call was spent as the player was then: at play, or away.
+  if (last && wasAtPlay) stall += seconds - lastSeconds;
   longestStall = std::max(longestStall, stall);
   if (last && now.Gains() > last->Gains()) stall = 0;
   last = now;

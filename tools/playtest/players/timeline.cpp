@@ -25,8 +25,8 @@ void Timeline::Note(double seconds, const Progress& now, bool isAtPlay) {
     if (!isAtPlay) Row(seconds, "break");
     return;
   }
-  // The time since the last call was spent as the player is now.
-  if (isAtPlay) wait += seconds - since;
+  // The time since the last call was spent as the player was then.
+  if (wasAtPlay) wait += seconds - since;
   if (isAtPlay != std::exchange(wasAtPlay, isAtPlay)) Row(seconds, isAtPlay ? "back" : "break");
   const auto tell = [&](std::string_view news) {
     Row(seconds, news);
