@@ -2,7 +2,6 @@
 
 #include "playtest/players/map_sketch.h"
 
-#include "engine/nav/nav_obstacle.h"
 #include "support/scene_test.h"
 
 namespace playtest {
@@ -15,8 +14,16 @@ constexpr const char* kNest = R"(
 - {name: Surface, Hollow: {points: [[-45, 0.1], [45, 0.1]], radius: 0.06, drawn: false}}
 - {name: Shaft, Hollow: {points: [[0, 0.5], [0, -4], [4, -4]]}}
 - {name: Hall, position: [7, 0, -4], Hollow: {size: [6, 3], squareness: 1}}
-- {name: Pond, position: [7, 0, -4], NavObstacle: {radius: 0.9}}
+- {name: Pond, position: [7, 0, -4], ModelView: {model: boulder}}
 - {name: Sealed, position: [7, 0, -8], Hollow: {size: [3, 2], covered: true}}
+)";
+
+/// A boulder 1.8 across in the middle of a glow 3.2 across, which lies on the floor.
+constexpr const char* kBoulder = R"(
+layer: prop
+shapes:
+  - {ball: 3.2, color: "#FFF0A880", soft: 1, outline: 0}
+  - {ball: 1.8, color: "#8B8C9C"}
 )";
 
 /// The whole of the nest, and what lies beside it.
@@ -24,7 +31,10 @@ const engine::Rect kEverything = engine::Rect::Around({0, -5}, {20, 10});
 
 class MapSketchTest : public test::SceneTest {
  protected:
-  void SetUp() override { Load(kNest); }
+  void SetUp() override {
+    content.Override("models/boulder.yaml", kBoulder);
+    Load(kNest);
+  }
 
   /// Walks the sketch's way from `from` to `to` in steps of `stride`, looking again after each, and gives the points
   /// it passed.
@@ -53,25 +63,28 @@ TEST_F(MapSketchTest, TurnsOnlyWhereTheDrawingTurnsAndGoesRoundWhatStandsInTheWa
     EXPECT_TRUE(isInShaft || isInHall) << point.x << ", " << point.y;
     EXPECT_GT(glm::distance(point, Vec2(7, -4)), 0.8F) << point.x << ", " << point.y;
   }
+  // The glow round the boulder is walked through.
+  const auto nearest = std::min_element(way.begin(), way.end(), [](Vec2 a, Vec2 b) {
+    return glm::distance(a, Vec2(7, -4)) < glm::distance(b, Vec2(7, -4));
+  });
+  EXPECT_LT(glm::distance(*nearest, Vec2(7, -4)), 1.4F);
 }
 
-TEST_F(MapSketchTest, KnowsNoWayThroughWhatItHasNotSeenOrWhatSoilHides) {
-  // Nothing seen yet but the surface: straight at the goal.
-  sketch.Look(engine::Rect::Around({30, 0}, {1, 1}));
-  EXPECT_EQ(sketch.Aim({0, -1}, {8, -4}), Vec2(8, -4));
-  EXPECT_FALSE(sketch.Room(0.5F));
+TEST_F(MapSketchTest, TakesInOnlyThePartOfARoomThatWasInView) {
+  // The shaft and the hall's left half: its middle lies there, and the way ends at the edge of what was seen.
+  sketch.Look(engine::Rect::Between({-1, -6}, {6, 1}));
+  const Vec2 beyond{9.5F, -4};
+  const Vec2 edge = sketch.Aim({4.5F, -4}, beyond);
+  EXPECT_LE(edge.x, 6);
+  const std::optional<Vec2> middle = sketch.Room(0.5F);
+  ASSERT_TRUE(middle);
+  EXPECT_LT(middle->x, 6);
 
-  sketch.Look(kEverything);
-  // A goal in the soil, at a plug of the sealed room, is reached from what was drawn nearest to it.
-  const std::vector<Vec2> way = Follow({7, -2.9F}, {7, -6.2F});
-  EXPECT_LE(glm::distance(way.back(), Vec2(7, -6.2F)), 0.3F);
-  // Only the hall has room for a middle, and that is not under the pond.
-  for (const float share : {0.0F, 0.5F, 0.99F}) {
-    const std::optional<Vec2> middle = sketch.Room(share);
-    ASSERT_TRUE(middle);
-    EXPECT_LT(std::abs(middle->y + 4), 1.5F);
-    EXPECT_GT(glm::distance(*middle, Vec2(7, -4)), 0.9F);
-  }
+  // Seen whole, it leads round the boulder to the far side.
+  sketch.Look(engine::Rect::Between({-1, -6}, {11, 1}));
+  const Vec2 round = sketch.Aim({4.5F, -4}, beyond);
+  EXPECT_GT(std::abs(round.y + 4), 0.4F) << round.x << ", " << round.y;
+  EXPECT_LE(glm::distance(Follow({4.5F, -4}, beyond).back(), beyond), 0.3F);
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ nlohmann::ordered_json Play(const Arguments& arguments) {
   const auto isReached = [&] { return arguments.goal && now.HasReached(*arguments.goal); };
   while (!isReached() && game.Seconds() < arguments.seconds) {
     game.Step();
-    if (game.World().IsInGame()) timeline.Note(game.Seconds(), now);
+    if (game.World().IsInGame()) timeline.Note(game.Seconds(), now, game.Player().IsAtPlay());
     if (photographer) photographer->Watch(game);
   }
   timeline.Finish(game.Seconds());

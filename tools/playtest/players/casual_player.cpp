@@ -77,6 +77,9 @@ constexpr float kWaitForWorkMost = 4;
 constexpr int kTries = 3;
 constexpr float kStepOutSeconds = 0.6F;
 constexpr float kLongestWalk = 120;
+/// An ant that makes less headway than this, in units a second, for this long against a push stands still to the eye.
+constexpr float kStillSpeed = 0.3F;
+constexpr float kStillSeconds = 2;
 constexpr double kShunSeconds = 90;
 constexpr float kSecondsToRegrip = 0.5F;
 /// It wanders no farther than this from where it looked around, in one go.
@@ -93,6 +96,8 @@ constexpr double kRevisitMost = 10 * kMinute;
 constexpr float kSameRoom = 0.5F;
 /// How many screens it walks on after an insect that it lost sight of.
 constexpr int kChaseSteps = 4;
+/// What stood this far inside the view's edge would be seen if it still stood there.
+constexpr float kWellInside = 0.5F;
 
 constexpr std::size_t IndexOf(WorkerType kind) { return static_cast<std::size_t>(kind); }
 
@@ -237,6 +242,7 @@ void CasualPlayer::Play(Finger& finger, float seconds) {
     return finger.Lift();
   }
   if (WorldView::IsTutorialOver()) Tire(seconds);
+  if (goal) Follow(*goal);
   if (goal && !IsStillWanted(*goal)) EndGoal();
   if (!goal) {
     finger.Lift();
@@ -273,10 +279,21 @@ void CasualPlayer::Walk(Finger& finger, float seconds) {
     return;
   }
   if (stepSeconds > kLongestWalk) return GiveUp("could not reach");
+  // One sees one's ant stand still against the push, and tries something else.
+  const Vec2 here = engine::Flat(world.Ant().Position());
+  if (finger.IsDown() && glm::distance(here, lastHere) < kStillSpeed * seconds) {
+    stillSeconds += seconds;
+    if (stillSeconds > kStillSeconds) {
+      stillSeconds = 0;
+      return GiveUp("could not get on toward");
+    }
+  } else {
+    stillSeconds = 0;
+  }
+  lastHere = here;
   aimLeft -= seconds;
   if (aimLeft <= 0) {
     aimLeft = random.Range(kAimQuickest, kAimSlowest);
-    const Vec2 here = engine::Flat(world.Ant().Position());
     const Vec2 toward = sketch.Aim(here, Where(*goal)) - here;
     const Vec2 direction = glm::length(toward) > 0 ? glm::normalize(toward) : Vec2(0, 1);
     aim = Turned(direction, random.Range(-kAimError, kAimError));
@@ -378,14 +395,17 @@ void CasualPlayer::LookAround() {
     }
   }
   using enum Memory::Kind;
+  ++looks;
+  // What is drawn in view it takes in as it is drawn now.
   const auto note = [&](Place place, Memory::Kind kind, bool isWanted) {
     if (!place || !IsInView(place->Position())) return;
     const auto known =
         std::find_if(memories.begin(), memories.end(), [&](const Memory& m) { return m.place == place; });
+    const Memory seen{place, kind, place->Position(), isWanted, looks};
     if (known == memories.end()) {
-      memories.push_back({place, kind, isWanted});
+      memories.push_back(seen);
     } else {
-      known->isWanted = isWanted;
+      *known = seen;
     }
   };
   for (const game::AIAntPack* slot : world.Slots()) {
@@ -397,16 +417,20 @@ void CasualPlayer::LookAround() {
   for (const bool isForTaking : {true, false}) {
     note(PlaceOf(game::MapManager::GetFoodBoxPoint(isForTaking)), Landmark, true);
   }
-  // What an insect leaves to butcher or carry lies where it fell, seen or not.
+  // What an insect leaves to butcher or carry lies where it fell.
   for (const game::Enemy* insect : WorldView::Enemies()) {
     const game::Enemy::Mode mode = insect->BeginMode();
     const Place zone = PlaceOf(insect->GetWorkPoint());
-    if (zone)
+    if (zone && zone->IsActiveInHierarchy()) {
       note(zone, Leftover,
            (mode == game::Enemy::Mode::Butcher || mode == game::Enemy::Mode::FoodBox) && IsShown(*zone));
+    }
   }
   note(PlaceOf(game::MapManager::Main()->GetDoorPoint()), Landmark, true);
-  note(world.UpgradePad().TutorialPoint().Get(), Landmark, true);
+  const Place pad = world.UpgradePad().TutorialPoint().Get();
+  note(pad, Landmark, pad && pad->IsActiveInHierarchy());
+  // It forgets only what it sees gone: where a thing stood in plain view and is not drawn now.
+  std::erase_if(memories, [&](const Memory& memory) { return memory.look != looks && IsWellInView(memory.where); });
 }
 
 std::optional<CasualPlayer::Goal> CasualPlayer::Choose() {
@@ -445,7 +469,7 @@ std::optional<CasualPlayer::Goal> CasualPlayer::Chase() {
       return std::nullopt;
     }
   }
-  return Goal{.point = insectSeen->first, .radius = kNearEnough, .isLook = true};
+  return Goal{.point = engine::OnFloor(insectSeen->first), .radius = kNearEnough, .isLook = true};
 }
 
 std::optional<CasualPlayer::Goal> CasualPlayer::ChooseAfterTutorial() {
@@ -473,104 +497,114 @@ std::optional<CasualPlayer::Goal> CasualPlayer::Deliver() {
   if (box.FindItem(ItemType::Food)) {
     if (std::optional<Goal> fallen = Nearest(Wanted(Memory::Kind::Fallen))) return fallen;
     const Place queen = &game::Queen::Main()->MyWorkSpace().Object();
-    if (IsShown(*queen) && IsInView(queen->Position())) return Nearest({queen});
-    if (std::optional<Goal> store = Nearest({Known(PlaceOf(game::MapManager::GetFoodBoxPoint(false)))})) return store;
+    if (IsShown(*queen) && IsInView(queen->Position()) && !IsShut(queen)) return ToZone(queen);
+    if (std::optional<Goal> store = Known(PlaceOf(game::MapManager::GetFoodBoxPoint(false)))) return store;
   }
   if (box.FindItem(ItemType::Sand) && (box.IsMax() || Plugs().empty())) {
-    return Nearest({Known(PlaceOf(game::MapManager::Main()->GetDoorPoint()))});
+    return Known(PlaceOf(game::MapManager::Main()->GetDoorPoint()));
   }
   return std::nullopt;
 }
 
-std::vector<Place> CasualPlayer::Offers() const {
+std::vector<CasualPlayer::Goal> CasualPlayer::Offers() const {
   const game::ItemBox& box = world.Ant().MyBox();
   const bool isFull = box.IsMax();
   const bool isEmptyHanded = !isFull && !box.FindItem(ItemType::Food);
-  std::vector<Place> offers;
+  std::vector<Goal> offers;
   if (!isFull) offers = Plugs();
   for (const game::Enemy* enemy : WorldView::Enemies()) {
     const Place zone = PlaceOf(enemy->GetWorkPoint());
     if (!zone || !IsShown(*zone) || !IsInView(zone->Position())) continue;
-    if (enemy->BeginMode() != game::Enemy::Mode::FoodBox || !isFull) offers.push_back(zone);
+    if (enemy->BeginMode() != game::Enemy::Mode::FoodBox || !isFull) offers.push_back(ToZone(zone));
   }
-  // And what it left lying out of sight.
+  // And what it saw left lying where it no longer looks.
   if (!isFull) {
-    for (const Place leftover : Wanted(Memory::Kind::Leftover)) {
-      if (!IsInView(leftover->Position())) offers.push_back(leftover);
+    for (const Goal& leftover : Wanted(Memory::Kind::Leftover)) {
+      if (!IsInView(leftover.point)) offers.push_back(leftover);
     }
   }
   const Place egg = &game::Queen::Main()->EggDistributor().MyWorkSpace().Object();
-  if (isEmptyHanded && IsShown(*egg) && IsInView(egg->Position())) offers.push_back(egg);
+  if (isEmptyHanded && IsShown(*egg) && IsInView(egg->Position())) offers.push_back(ToZone(egg));
   // Food for a fallen ant comes from the store.
   if (isEmptyHanded && !Wanted(Memory::Kind::Fallen).empty()) {
-    offers.push_back(Known(PlaceOf(game::MapManager::GetFoodBoxPoint(true))));
+    if (std::optional<Goal> store = Known(PlaceOf(game::MapManager::GetFoodBoxPoint(true)))) offers.push_back(*store);
   }
   // Gems are worth a walk only while the menu has something left to spend them on.
   for (const game::Gem::GemRock* rock : world.Rocks()) {
     const Place zone = PlaceOf(rock->MyWorkSpace());
     if (zone && rock->IsActive() && IsShown(*zone) && IsInView(zone->Position()) && IsAnythingLeftToBuy()) {
-      offers.push_back(zone);
+      offers.push_back(ToZone(zone));
     }
   }
   for (const game::Rewards::RewardItem* gift : world.Gifts()) {
-    if (takesRewards && gift->IsActive() && IsInView(gift->Object().Position())) offers.push_back(&gift->Object());
+    if (takesRewards && gift->IsActive() && IsInView(gift->Object().Position())) {
+      offers.push_back(ToZone(&gift->Object()));
+    }
   }
   std::optional<int> cheapest;
   for (const std::optional<int>& price : prices) {
     if (price && (!cheapest || *price < *cheapest)) cheapest = price;
   }
   const bool canBuy = hasSeenMenu ? cheapest && WorldView::Gems() >= *cheapest : WorldView::Gems() > 0;
-  const Place pad = Known(world.UpgradePad().TutorialPoint());
-  if (canBuy && pad && pad->IsActiveInHierarchy()) offers.push_back(pad);
+  const std::optional<Goal> pad = Known(world.UpgradePad().TutorialPoint());
+  const bool isPadUp = std::any_of(memories.begin(), memories.end(), [&](const Memory& memory) {
+    return pad && memory.place == pad->place && memory.isWanted;
+  });
+  if (canBuy && isPadUp) offers.push_back(*pad);
   // An insect still catches the eye where it has had enough of the rest.
   const WorldView::List<game::Enemy> insects = WorldView::Enemies();
-  std::erase_if(offers, [&](Place place) {
-    return IsTiredOf(place) && std::none_of(insects.begin(), insects.end(), [&](const game::Enemy* insect) {
-             return PlaceOf(insect->GetWorkPoint()) == place;
+  std::erase_if(offers, [&](const Goal& offer) {
+    return IsTiredOf(offer) && std::none_of(insects.begin(), insects.end(), [&](const game::Enemy* insect) {
+             return PlaceOf(insect->GetWorkPoint()) == offer.place.Get();
            });
   });
   return offers;
 }
 
-std::vector<Place> CasualPlayer::Plugs() const {
-  std::vector<Place> plugs;
+std::vector<CasualPlayer::Goal> CasualPlayer::Plugs() const {
+  std::vector<Goal> plugs;
   for (const game::UnlockArea* area : world.Areas()) {
     const Place plug = PlaceOf(area->UnlockPoint());
     if (plug && !area->IsCompletedMode() && area->StackSandCount() > 0 && IsShown(*plug) &&
         IsPlugInView(plug->Position())) {
-      plugs.push_back(plug);
+      plugs.push_back(ToZone(plug));
     }
   }
   return plugs;
 }
 
-std::vector<Place> CasualPlayer::Wanted(Memory::Kind kind) const {
-  std::vector<Place> places;
+std::vector<CasualPlayer::Goal> CasualPlayer::Wanted(Memory::Kind kind) const {
+  std::vector<Goal> goals;
   for (const Memory& memory : memories) {
-    if (memory.place && memory.kind == kind && memory.isWanted) places.push_back(memory.place);
+    if (memory.place && memory.kind == kind && memory.isWanted) goals.push_back(ToZone(memory.place, memory.where));
   }
-  return places;
+  return goals;
 }
 
-Place CasualPlayer::Known(Place place) const {
-  const bool isKnown =
-      std::any_of(memories.begin(), memories.end(), [&](const Memory& memory) { return memory.place == place; });
-  return isKnown ? place : nullptr;
+std::optional<CasualPlayer::Goal> CasualPlayer::Known(Place place) const {
+  const auto known =
+      std::find_if(memories.begin(), memories.end(), [&](const Memory& memory) { return memory.place == place; });
+  if (!place || known == memories.end()) return std::nullopt;
+  return ToZone(place, known->where);
 }
 
-std::optional<CasualPlayer::Goal> CasualPlayer::Nearest(const std::vector<Place>& places) const {
+std::optional<CasualPlayer::Goal> CasualPlayer::Nearest(const std::vector<Goal>& goals) const {
   std::optional<Goal> nearest;
-  for (const Place place : places) {
-    if (!place || IsShut(place)) continue;
-    if (const Goal next = ToZone(place); !nearest || Distance(next) < Distance(*nearest)) nearest = next;
+  for (const Goal& next : goals) {
+    if (!next.place || IsShut(next.place)) continue;
+    if (!nearest || Distance(next) < Distance(*nearest)) nearest = next;
   }
   return nearest;
+}
+
+void CasualPlayer::Follow(Goal& goal) const {
+  if (goal.place && !goal.isTutorial && IsDrawnInView(goal.place)) goal.point = goal.place->Position();
 }
 
 std::optional<CasualPlayer::Goal> CasualPlayer::GoLooking() {
   const std::optional<Vec2> room = sketch.Room(random.Value());
   if (!room) return std::nullopt;
-  return Goal{.point = *room, .radius = kNearEnough, .isLook = true};
+  return Goal{.point = engine::OnFloor(*room), .radius = kNearEnough, .isLook = true};
 }
 
 std::optional<CasualPlayer::Goal> CasualPlayer::Revisit() {
@@ -581,7 +615,7 @@ std::optional<CasualPlayer::Goal> CasualPlayer::Revisit() {
     if (stalest == nullptr || seen.second < stalest->second) stalest = &seen;
   }
   if (stalest == nullptr) return std::nullopt;
-  return Goal{.point = stalest->first, .radius = kNearEnough, .isLook = true};
+  return Goal{.point = engine::OnFloor(stalest->first), .radius = kNearEnough, .isLook = true};
 }
 
 void CasualPlayer::Tire(float seconds) {
@@ -602,8 +636,8 @@ void CasualPlayer::Tire(float seconds) {
   isTired = true;
 }
 
-bool CasualPlayer::IsTiredOf(Place place) const {
-  return isTired && place && tiredOf.Contains(engine::Flat(engine::Viewpoint::DrawnAt(place->Position())));
+bool CasualPlayer::IsTiredOf(const Goal& goal) const {
+  return isTired && goal.place && tiredOf.Contains(engine::Flat(engine::Viewpoint::DrawnAt(goal.point)));
 }
 
 bool CasualPlayer::IsAnythingLeftToBuy() const {
@@ -620,9 +654,8 @@ bool CasualPlayer::IsStillWanted(const Goal& goal) const {
     const WorkSpace::WorkType type = zone->Type();
     if ((type == GetFood || type == GetSand || type == GetEgg) && world.Ant().MyBox().IsMax()) return false;
   }
-  // Out of sight, one goes on as if it were still there.
-  if (!IsPlugInView(goal.place->Position())) return true;
-  if (!goal.place->IsActiveInHierarchy() || (zone != nullptr && !IsShown(*goal.place))) return false;
+  // Drawn in view, the goal has followed it to where it is; else it is wanted until its place is seen empty.
+  if (!IsDrawnInView(goal.place)) return !IsWellInView(goal.point, IsPlug(goal.place));
   if (const auto* gift = goal.place->Get<game::Rewards::RewardItem>()) return gift->IsActive();
   return true;
 }
@@ -632,19 +665,38 @@ bool CasualPlayer::IsShut(Place place) const {
 }
 
 Vec2 CasualPlayer::Where(const Goal& goal) const {
-  return goal.place ? engine::Flat(goal.place->Position()) : goal.point;
+  // An arrow shows the way to its target wherever that is.
+  return goal.isTutorial && goal.place ? engine::Flat(goal.place->Position()) : engine::Flat(goal.point);
 }
 
 float CasualPlayer::Distance(const Goal& goal) const {
   return glm::distance(engine::Flat(world.Ant().Position()), Where(goal));
 }
 
-CasualPlayer::Goal CasualPlayer::ToZone(Place place) const { return {.place = place, .radius = RingRadius(*place)}; }
+CasualPlayer::Goal CasualPlayer::ToZone(Place place, std::optional<Vec3> where) {
+  return {.place = place, .point = where.value_or(place->Position()), .radius = RingRadius(*place)};
+}
 
 bool CasualPlayer::IsInView(Vec3 point) {
   const bool isOnScreen =
       engine::Camera::Main()->View().VisibleArea().Contains(engine::Flat(engine::Viewpoint::DrawnAt(point)));
   return isOnScreen && !engine::IsBuried(point);
+}
+
+bool CasualPlayer::IsWellInView(Vec3 point, bool showsInSoil) {
+  engine::Rect view = engine::Camera::Main()->View().VisibleArea();
+  view = engine::Rect::Between(view.Min() + kWellInside, view.Max() - kWellInside);
+  return view.Contains(engine::Flat(engine::Viewpoint::DrawnAt(point))) && (showsInSoil || !engine::IsBuried(point));
+}
+
+bool CasualPlayer::IsDrawnInView(Place place) {
+  if (!place || !IsShown(*place)) return false;
+  return IsPlug(place) ? IsPlugInView(place->Position()) : IsInView(place->Position());
+}
+
+bool CasualPlayer::IsPlug(Place place) {
+  const WorkSpace* zone = place ? place->Get<WorkSpace>() : nullptr;
+  return zone != nullptr && zone->Type() == WorkSpace::WorkType::GetSand;
 }
 
 bool CasualPlayer::IsPlugInView(Vec3 point) {

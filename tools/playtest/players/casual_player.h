@@ -29,10 +29,10 @@ class CasualPlayer final : public ScriptedPlayer {
   std::vector<std::string> Complaints() const override;
 
  private:
-  /// Somewhere to go: a thing in the world, or a point of the sketch to look around from.
+  /// Somewhere to go: a thing in the world where it was last seen, or a point of the sketch to look around from.
   struct Goal {
     Place place;
-    engine::Vec2 point{0};
+    engine::Vec3 point{0};
     /// How near it must come; a zone's drawn ring.
     float radius = 0;
     bool isTutorial = false;
@@ -44,14 +44,19 @@ class CasualPlayer final : public ScriptedPlayer {
     engine::Vec2 where{0};
     int times = 0;
   };
-  /// Something it saw and may come back to: an empty bed, a fallen ant, an insect's leftovers, a store, the door.
+  /// Something it saw and may come back to, as it last saw it: an empty bed, a fallen ant, an insect's leftovers, a
+  /// store, the door.
   struct Memory {
     enum class Kind { Bed, Fallen, Leftover, Landmark };
 
     Place place;
     Kind kind = Kind::Landmark;
+    /// Where it was drawn.
+    engine::Vec3 where{0};
     /// An empty bed, a fallen ant or an insect to butcher or carry, when last seen.
     bool isWanted = false;
+    /// The look in which it was last seen.
+    int look = 0;
   };
 
   void KeepHours(float seconds, bool canLeave);
@@ -73,30 +78,39 @@ class CasualPlayer final : public ScriptedPlayer {
   std::optional<Goal> Chase();
   /// Where what it carries goes; none when that may wait.
   std::optional<Goal> Deliver();
-  /// What the screen offers to do.
-  std::vector<Place> Offers() const;
-  std::vector<Place> Plugs() const;
-  std::vector<Place> Wanted(Memory::Kind kind) const;
-  /// `place` once it has been seen; none before.
-  Place Known(Place place) const;
-  std::optional<Goal> Nearest(const std::vector<Place>& places) const;
+  /// What the screen offers to do, and what it remembers to be done out of sight.
+  std::vector<Goal> Offers() const;
+  std::vector<Goal> Plugs() const;
+  std::vector<Goal> Wanted(Memory::Kind kind) const;
+  /// `place` where it was last seen; none before it has been.
+  std::optional<Goal> Known(Place place) const;
+  std::optional<Goal> Nearest(const std::vector<Goal>& goals) const;
+  /// Takes in where the goal is drawn, while it is in view.
+  void Follow(Goal& goal) const;
   /// To a room it has seen, to look around there.
   std::optional<Goal> GoLooking();
   /// To the room it has seen longest ago, away from the place that it has had enough of; none before it has seen two.
   std::optional<Goal> Revisit();
   /// Its interest in the screenful where it has long been at work fades: for a while it leaves that place be.
   void Tire(float seconds);
-  bool IsTiredOf(Place place) const;
+  bool IsTiredOf(const Goal& goal) const;
   /// Whether the upgrade menu, when it last read it, had anything left to buy; gems matter only then.
   bool IsAnythingLeftToBuy() const;
   bool IsStillWanted(const Goal& goal) const;
   bool IsShut(Place place) const;
   engine::Vec2 Where(const Goal& goal) const;
   float Distance(const Goal& goal) const;
-  Goal ToZone(Place place) const;
+  /// `place`, seen at `where`: where it is now when that is left out.
+  static Goal ToZone(Place place, std::optional<engine::Vec3> where = std::nullopt);
 
   /// Whether `point` lies in the camera's view, and no soil hides it.
   static bool IsInView(engine::Vec3 point);
+  /// Whether `point` lies so far inside the view that what stood there would be seen if it still did; soil hides it
+  /// unless what stood there `showsInSoil`.
+  static bool IsWellInView(engine::Vec3 point, bool showsInSoil = false);
+  /// Whether `place` is drawn in the view: it is there, shown, and not under soil, unless it is a plug.
+  static bool IsDrawnInView(Place place);
+  static bool IsPlug(Place place);
   /// A plug stands in the soil, and shows all the same.
   static bool IsPlugInView(engine::Vec3 point);
   static bool IsShown(const engine::SceneObject& zone);
@@ -129,10 +143,13 @@ class CasualPlayer final : public ScriptedPlayer {
   int attempts = 0;
   bool hasWorked = false;
   engine::Vec2 grip{0};
+  engine::Vec2 lastHere{0};
+  float stillSeconds = 0;
   float slackSeconds = 0;
   float strength = 1;
 
   std::vector<Memory> memories;
+  int looks = 0;
   std::vector<std::pair<Place, double>> shunned;
   /// What the upgrade menu last asked for each kind, once seen there; none when that line is full.
   std::array<std::optional<int>, 4> prices{};

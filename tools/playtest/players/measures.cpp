@@ -12,10 +12,13 @@ constexpr double kMinute = 60;
 void Measures::Note(double seconds, float frameSeconds, const Progress& now, bool isAtPlay, const Motion& motion) {
   // A save whose tutorial was over before the run began tells nothing of it.
   if (!tutorialSeconds && now.isTutorialOver && last && !last->isTutorialOver) tutorialSeconds = seconds;
-  const bool isNews = last && (Gains(now) > Gains(*last) || now.wave > last->wave);
+  // The time since the last call was spent as the player was then: at play, or away.
+  if (last && wasAtPlay) stall += seconds - lastSeconds;
+  longestStall = std::max(longestStall, stall);
+  if (last && now.Gains() > last->Gains()) stall = 0;
   last = now;
-  if (!isAtPlay || isNews) EndStall(seconds);
-  if (isAtPlay && !stallBegan) stallBegan = seconds;
+  lastSeconds = seconds;
+  wasAtPlay = isAtPlay;
 
   if (motion.push < kHardPush || motion.asked <= 0) {
     if (snag && snag->seconds >= kSnagSeconds) snags.push_back(*snag);
@@ -35,7 +38,7 @@ void Measures::Note(double seconds, float frameSeconds, const Progress& now, boo
 }
 
 void Measures::Finish(double seconds) {
-  EndStall(seconds);
+  if (last && wasAtPlay) longestStall = std::max(longestStall, stall + seconds - lastSeconds);
   if (snag && snag->seconds >= kSnagSeconds) snags.push_back(*snag);
   snag.reset();
 }
@@ -45,13 +48,6 @@ double Measures::StallMinutesMax() const { return longestStall / kMinute; }
 std::optional<double> Measures::StuckShare() const {
   if (pushedSeconds <= 0) return {};
   return stuckSeconds / pushedSeconds;
-}
-
-int Measures::Gains(const Progress& progress) { return progress.areasOpen + progress.Ants() + progress.Upgrades(); }
-
-void Measures::EndStall(double seconds) {
-  if (stallBegan) longestStall = std::max(longestStall, seconds - *stallBegan);
-  stallBegan.reset();
 }
 
 }  // namespace playtest

@@ -18,8 +18,8 @@ struct Motion {
   engine::Vec3 where{0};
 };
 
-/// The figures of a run that no single frame shows: when the tutorial ended, the longest stall of a sitting, and how
-/// often the ant stood still while the stick was pushed hard.
+/// The figures of a run that no single frame shows: when the tutorial ended, the longest stall in play, and how often
+/// the ant stood still while the stick was pushed hard.
 class Measures {
  public:
   /// A place where the ant stood still against a hard push for a while.
@@ -31,12 +31,13 @@ class Measures {
 
   /// Call it after every frame of the game scene. `isAtPlay` is false while the player is away.
   void Note(double seconds, float frameSeconds, const Progress& now, bool isAtPlay, const Motion& motion);
-  /// Ends the stall under way.
+  /// Counts the stall under way.
   void Finish(double seconds);
 
   /// The simulated time at which the tutorial's last phase was reached in this run; none if it was not.
   std::optional<double> TutorialSeconds() const { return tutorialSeconds; }
-  /// The longest stretch of a sitting with no new room, ant, upgrade or wave.
+  /// The most time in play between one new room, ant or upgrade and the next. A wave is no news, and a break pauses
+  /// the count without ending it.
   double StallMinutesMax() const;
   /// Of the time the stick was pushed at least `kHardPush`, the share in which the ant moved at less than
   /// `kSlowShare` of the speed asked for. None when it was never pushed so hard.
@@ -49,13 +50,12 @@ class Measures {
   static constexpr double kSnagSeconds = 1.5;
 
  private:
-  static int Gains(const Progress& progress);
-  void EndStall(double seconds);
-
   std::optional<Progress> last;
+  double lastSeconds = 0;
+  bool wasAtPlay = false;
   std::optional<double> tutorialSeconds;
-  /// When the stall under way began; none while the player is away.
-  std::optional<double> stallBegan;
+  /// The time in play since the last news.
+  double stall = 0;
   double longestStall = 0;
   double pushedSeconds = 0;
   double stuckSeconds = 0;

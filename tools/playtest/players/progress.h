@@ -26,6 +26,8 @@ struct Progress {
   bool HasReached(Goal goal) const;
   int Ants() const;
   int Upgrades() const;
+  /// What counts as news to a player: rooms, ants and upgrades. A wave comes by itself.
+  int Gains() const { return areasOpen + Ants() + Upgrades(); }
 
   int tutorialPhase = 0;
   bool isTutorialOver = false;

@@ -13,15 +13,21 @@ constexpr std::array<std::string_view, game::kWorkerTypes.size()> kKindNames{"pl
 
 }  // namespace
 
-void Timeline::Note(double seconds, const Progress& now) {
+void Timeline::Note(double seconds, const Progress& now, bool isAtPlay) {
   const std::optional<Progress> before = std::exchange(last, now);
+  const double since = std::exchange(lastSeconds, seconds);
   if (!before) {
     print("minute  areas   ants  wave   gems  upgrades");
     Row(seconds, "start");
     waitBegan = seconds;
     nextMark = kSecondsBetweenMarks;
+    wasAtPlay = isAtPlay;
+    if (!isAtPlay) Row(seconds, "break");
     return;
   }
+  // The time since the last call was spent as the player was then.
+  if (wasAtPlay) wait += seconds - since;
+  if (isAtPlay != std::exchange(wasAtPlay, isAtPlay)) Row(seconds, isAtPlay ? "back" : "break");
   const auto tell = [&](std::string_view news) {
     Row(seconds, news);
     EndWait(seconds);
@@ -44,9 +50,11 @@ void Timeline::Note(double seconds, const Progress& now) {
 
 void Timeline::Finish(double seconds) {
   if (!last) return;
+  if (wasAtPlay) wait += seconds - lastSeconds;
+  lastSeconds = seconds;
   Row(seconds, "end");
   EndWait(seconds);
-  print(fmt::format("longest wait for a new room, ant or upgrade: {:.1f} minutes, from minute {:.1f}",
+  print(fmt::format("longest wait in play for a new room, ant or upgrade: {:.1f} minutes, from minute {:.1f}",
                     longestWait / kMinute, longestWaitBegan / kMinute));
 }
 
@@ -56,10 +64,11 @@ void Timeline::Row(double seconds, std::string_view what) const {
 }
 
 void Timeline::EndWait(double seconds) {
-  if (seconds - waitBegan > longestWait) {
-    longestWait = seconds - waitBegan;
+  if (wait > longestWait) {
+    longestWait = wait;
     longestWaitBegan = waitBegan;
   }
+  wait = 0;
   waitBegan = seconds;
 }
 

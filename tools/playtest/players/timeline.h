@@ -10,16 +10,18 @@
 namespace playtest {
 
 /// Tells a game's story as a table, to balance it by: a row for each tutorial phase, for each new room, ant or
-/// upgrade, and for every fifth minute.
+/// upgrade, for each break and each return from one, and for every fifth minute.
 class Timeline {
  public:
   using Printer = std::function<void(const std::string& line)>;
 
   explicit Timeline(Printer print) : print(std::move(print)) {}
 
-  /// Call it after every frame of the game scene. What the first call finds is the start, and no news.
-  void Note(double seconds, const Progress& now);
-  /// Prints the last row, and the longest wait for a new room, ant or upgrade; one that the end cut short counts.
+  /// Call it after every frame of the game scene. What the first call finds is the start, and no news. `isAtPlay` is
+  /// false while the player is away.
+  void Note(double seconds, const Progress& now, bool isAtPlay = true);
+  /// Prints the last row, and the longest wait in play for a new room, ant or upgrade, which a break pauses; one that
+  /// the end cut short counts.
   void Finish(double seconds);
 
  private:
@@ -28,7 +30,11 @@ class Timeline {
 
   Printer print;
   std::optional<Progress> last;
+  double lastSeconds = 0;
+  bool wasAtPlay = true;
   double nextMark = 0;
+  /// The time in play since the last news, and when that news came.
+  double wait = 0;
   double waitBegan = 0;
   double longestWait = 0;
   double longestWaitBegan = 0;
