@@ -15,6 +15,7 @@
 #include "game/colony/ants/queen.h"
 #include "game/colony/items/item.h"
 #include "game/colony/items/item_box.h"
+#include "game/colony/items/item_sweeper.h"
 #include "game/colony/work/work_type.h"
 #include "game/foundation/pool_manager.h"
 #include "nest_fixture.h"
@@ -295,9 +296,14 @@ std::string_view LoadFor(WorkType type) {
 }
 
 TEST_F(Steering, EveryZoneTakesInThePlayerWhereverItsBodyLiesOnTheRingAsDrawnAndNowhereElse) {
-  // Every kind of zone is open: the store holds food, an egg waits at the queen and a fighter lies spent.
-  for (int piece = 0; piece < 3; ++piece)
-    AntsManager::Main()->GetFoodBox()->Enqueue(Item::TakeFromPool(ItemType::Food));
+  // Every kind of zone is open: the store holds food, an egg waits at the queen and a fighter lies spent; and no
+  // feeder comes to take the food, feed the queen or raise the fighter.
+  for (const auto& worker : Scenes().FindAll<Worker>()) {
+    if (worker->Type() == WorkerType::Sheff) worker->SetActive(false);
+  }
+  ItemBox& store = *AntsManager::Main()->GetFoodBox();
+  for (int piece = 0; piece < 20; ++piece) store.AddOverFlowItem(ItemType::Food);
+  store.OnChange();
   Queen::Main()->MyBox().Enqueue(Item::TakeFromPool(ItemType::Egg));
   for (const auto& worker : Scenes().FindAll<Worker>()) {
     if (worker->Type() == WorkerType::Battle && worker->IsActive()) {
@@ -312,7 +318,12 @@ TEST_F(Steering, EveryZoneTakesInThePlayerWhereverItsBodyLiesOnTheRingAsDrawnAnd
   ItemBox& carried = PlayerAnt().MyBox();
   std::set<WorkType> kinds;
   int places = 0;
-  for (const auto& zone : Scenes().FindAll<WorkSpace>()) {
+  // The queen first, while she still eats: the colony feeds her on toward her next egg.
+  auto zones = Scenes().FindAll<WorkSpace>();
+  std::stable_partition(zones.begin(), zones.end(), [](const engine::Handle<WorkSpace>& zone) {
+    return zone->Object().Parent()->Get<Queen>() != nullptr;
+  });
+  for (const auto& zone : zones) {
     SceneObject* ring = zone->Object().Find("Marking/Ring");
     if (ring == nullptr || !ring->IsActiveInHierarchy() || !zone->Active()) continue;
     const float radius = DrawnRadius(*ring->Get<engine::ModelView>());

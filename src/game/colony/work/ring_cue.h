@@ -29,7 +29,7 @@ class RingCue final : public engine::Component {
   engine::Handle<Player> player;
   engine::Handle<engine::SceneObject> marking;
   std::vector<engine::Handle<engine::SceneObject>> litOnly;
-  engine::Color dim{0.62F, 0.6F, 0.58F, 0.42F};
+  engine::Color dim{0.72F, 0.69F, 0.66F, 0.62F};
   /// Unknown until the first frame.
   int isLit = -1;
 };
