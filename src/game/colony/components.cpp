@@ -4,8 +4,10 @@
 #include "game/colony/ants/ai_ant_pack.h"
 #include "game/colony/ants/ant_room.h"
 #include "game/colony/ants/ants_manager.h"
+#include "game/colony/ants/bed_cover.h"
 #include "game/colony/ants/player.h"
 #include "game/colony/ants/queen.h"
+#include "game/colony/ants/queen_wait_sign.h"
 #include "game/colony/ants/refresh_system.h"
 #include "game/colony/ants/worker.h"
 #include "game/colony/hit_point.h"
@@ -20,6 +22,7 @@
 #include "game/colony/map_manager.h"
 #include "game/colony/work/eat_queue.h"
 #include "game/colony/work/indicator.h"
+#include "game/colony/work/ring_cue.h"
 #include "game/colony/work/work_space.h"
 
 namespace game {
@@ -28,6 +31,7 @@ void RegisterColony(engine::Registry& registry) {
   registry.Add<AIAntPack>("AIAntPack");
   registry.Add<AntRoom>("AntRoom");
   registry.Add<AntsManager>("AntsManager");
+  registry.Add<BedCover>("BedCover");
   registry.Add<EatQueue>("EatQueue");
   registry.Add<HitPoint>("HitPoint");
   registry.Add<Indicator>("Indicator");
@@ -40,7 +44,9 @@ void RegisterColony(engine::Registry& registry) {
   registry.Add<MapManager>("MapManager");
   registry.Add<Player>("Player");
   registry.Add<Queen>("Queen");
+  registry.Add<QueenWaitSign>("QueenWaitSign");
   registry.Add<RefreshSystem>("RefreshSystem");
+  registry.Add<RingCue>("RingCue");
   registry.Add<LoadPile>("LoadPile");
   registry.Add<SurplusHeap>("SurplusHeap");
   registry.Add<Worker>("Worker");

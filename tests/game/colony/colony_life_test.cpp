@@ -2,14 +2,19 @@
 
 #include <array>
 #include <climits>
+#include <limits>
 
+#include "engine/camera/viewpoint.h"
+#include "engine/draw/model_view.h"
 #include "engine/ui/label.h"
 #include "game/colony/ants/queen.h"
 #include "game/colony/hit_point.h"
 #include "game/colony/items/item_distributor.h"
 #include "game/colony/items/item_sweeper.h"
 #include "game/colony/work/eat_queue.h"
+#include "game/colony/work/ring_cue.h"
 #include "game/foundation/level_value.h"
+#include "game/foundation/pool_manager.h"
 #include "support/colony_test.h"
 
 namespace game {
@@ -302,6 +307,107 @@ TEST_F(ColonyLife, AnEggPickedUpWhileFoodFliesToTheQueenIsKept) {
   Give(carried, "2");
   EXPECT_EQ(carried.ItemSave(), "112");
   EXPECT_TRUE(carried.FindItem(ItemType::Egg));
+}
+
+TEST_F(ColonyLife, TheCarriedEggRidesOnTopOfTheLoadWhateverIsPickedUpAfterIt) {
+  SaveLoad("Player", "2");
+  LoadColony();
+  ItemBox& carried = PlayerAnt().MyBox();
+  carried.SetMaxItemCount(8, {0, 0.25F, 0});
+  // Drawn after the rest, since it stands higher, and its middle above theirs on the screen, on the ant's back.
+  const auto isEggOnTop = [&] {
+    Step();
+    const Item* egg = nullptr;
+    float highest = std::numeric_limits<float>::lowest();
+    float highestOnScreen = std::numeric_limits<float>::lowest();
+    for (const Item* item : carried.Items()) {
+      if (item->Type() == ItemType::Egg) {
+        egg = item;
+      } else {
+        highest = std::max(highest, item->Position().y);
+        highestOnScreen = std::max(highestOnScreen, engine::Viewpoint::DrawnAt(item->Position()).z);
+      }
+    }
+    return egg != nullptr && egg->Position().y > highest &&
+           engine::Viewpoint::DrawnAt(egg->Position()).z > highestOnScreen &&
+           engine::FlatDistance(egg->Position(), carried.Position()) < 0.01F;
+  };
+  EXPECT_TRUE(isEggOnTop());
+  for (const std::string_view more : {"1", "11", "0", "111"}) {
+    Give(carried, more);
+    EXPECT_TRUE(isEggOnTop()) << carried.ItemSave();
+  }
+  PoolManager::RePool(*carried.DequeueItem(ItemType::Food));
+  Wait(Item::JumpAnimateDuration);
+  EXPECT_TRUE(isEggOnTop()) << "once the rest is sorted down";
+}
+
+TEST_F(ColonyLife, ARingIsLitWhileThePlayerLoadedAsItIsWouldBeTakenInThereAndDimOtherwise) {
+  struct Case {
+    std::string_view zone;
+    std::string_view load;  // in a box for three
+    bool isLit;
+  };
+  const std::array cases{
+      Case{"Colony/Door", "", false},           Case{"Colony/Door", "0", true},
+      Case{"Feeders/Store/Stash", "02", false}, Case{"Feeders/Store/Stash", "1", true},
+      Case{"Feeders/Store/Take", "1", true},    Case{"Feeders/Store/Take", "111", false},
+      Case{"Queen/Feeding", "", false},         Case{"Queen/Feeding", "201", true},
+  };
+  prefs.SetInt(kSurplus, 30);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fmt::format("{} with {}", c.zone, c.load));
+    SaveLoad("Player", std::string(c.load));
+    LoadColony();
+    Step(2);
+    EXPECT_EQ(Get<RingCue>(std::string(c.zone)).IsLit(), c.isLit);
+    const float alpha = Get<engine::ModelView>(std::string(c.zone) + "/Marking/Ring").Tint().a;
+    EXPECT_EQ(alpha == 1, c.isLit);
+  }
+}
+
+TEST_F(ColonyLife, AnEmptyBedHasAHollowForAnEggThatGlowsWhileThePlayerCarriesOneAndATakenBedACover) {
+  SaveAnt(kOtherFeeder);
+  LoadColony();
+  const auto looks = [](const std::string& slot) {
+    SceneObject& station = Get<AIAntPack>(slot).EggSweeper().Object();
+    return fmt::format("hollow {}, glow {}, cover {}", station.IsActiveInHierarchy(),
+                       station.Find("Egg/Marking/Glow")->IsActiveInHierarchy(), IsShown(slot + "/Bed/Cover"));
+  };
+  Step(2);
+  EXPECT_EQ(looks(kFeeder), "hollow true, glow false, cover false");
+  EXPECT_EQ(looks(kOtherFeeder), "hollow false, glow false, cover true") << "its ant is at home or not";
+
+  Give(PlayerAnt().MyBox(), "2");
+  EXPECT_EQ(looks(kFeeder), "hollow true, glow true, cover false");
+  EXPECT_EQ(looks(kOtherFeeder), "hollow false, glow false, cover true");
+
+  SteerTo(Find(kFeeder).Position());
+  ASSERT_TRUE(WaitUntil([] { return AntOf(kFeeder).IsActive(); }, 1));
+  Step(2);
+  EXPECT_EQ(looks(kFeeder), "hollow false, glow false, cover true");
+}
+
+TEST_F(ColonyLife, TheQueenHeldUpByHerEggShowsItWhereSheEatsAndOnHerGaugeTillItIsUsed) {
+  prefs.SetInt("Queen/Exp", 8);
+  LoadColony();
+  const auto signs = [this] {
+    Step();
+    return fmt::format("waiting {}, gauge {}, eats {}", IsShown("Queen/Waiting"), IsShown("Queen/Gauge/Egg"),
+                       TheQueen().FoodSweeper().Active());
+  };
+  ASSERT_EQ(TheQueen().Level().Value(), 1);
+  EXPECT_EQ(signs(), "waiting true, gauge true, eats false") << "her egg is in her box";
+
+  SteerTo(TheQueen().EggDistributor().Position());
+  ASSERT_TRUE(WaitUntil([] { return PlayerAnt().MyBox().FindItem(ItemType::Egg); }, 1));
+  EXPECT_EQ(signs(), "waiting true, gauge true, eats false") << "the player carries her egg";
+
+  SteerTo(Find(kFeeder).Position());
+  ASSERT_TRUE(WaitUntil([] { return AntOf(kFeeder).IsActive(); }, 1));
+  Wait(Item::JumpAnimateDuration);
+  EXPECT_EQ(TheQueen().Level().Value(), 2) << "once the egg has landed";
+  EXPECT_EQ(signs(), "waiting false, gauge false, eats true");
 }
 
 TEST_F(ColonyLife, HostileSavedLevelsNeitherCrashNorWasteAnEgg) {

@@ -1,5 +1,7 @@
 #include "game/enemies/enemy.h"
 
+#include "engine/draw/model_view.h"
+#include "engine/physics/collider.h"
 #include "game/colony/ants/player.h"
 #include "game/colony/map_manager.h"
 
@@ -43,6 +45,46 @@ TEST_F(Enemies, ThePlayerFightsButchersAndCarriesOffAnInsect) {
   StandIn(*enemy.GetWorkPoint());
   ASSERT_TRUE(WaitUntil([&] { return PlayerAnt().MyBox().IsMax(); }, 10));
   EXPECT_EQ(enemy.FoodBoxCount(), food - PlayerAnt().MyBox().Capacity());
+}
+
+// The player ant's body reaches 0.3 from its middle. Its middle stands within the marking, half its body on the
+// marking's end, the edge of its body on it, and its body clear of it, on either side.
+TEST_F(Enemies, EachOfAnInsectsZonesTakesInThePlayerWhereverItsBodyLiesOnTheMarkingAsDrawn) {
+  constexpr float kBodyReach = 0.3F;
+  constexpr std::array kStances{std::pair{-0.5F, true}, std::pair{0.5F, true}, std::pair{0.85F, true},
+                                std::pair{1.2F, false}};
+  Begin();
+  Enemy& enemy = Registry().EmitTutorialEnemy(-8);
+  Stand(-4);
+  ASSERT_TRUE(WaitUntil([&] { return enemy.BattleArea().IsSetAnyWorker(); }, 60));
+  ItemBox& carried = PlayerAnt().MyBox();
+  int places = 0;
+  for (const Mode mode : {Mode::Battle, Mode::Butcher, Mode::FoodBox}) {
+    if (mode == Mode::Butcher) Kill(enemy);
+    if (mode == Mode::FoodBox) Butcher(enemy);
+    ASSERT_EQ(enemy.BeginMode(), mode);
+    WorkSpace& zone = *enemy.GetWorkPoint();
+    auto& marking = *zone.Object().Find("Marking")->Get<engine::ModelView>();
+    // The marking is one unit wide.
+    const float drawn = glm::length(Vec3(marking.Matrix() * engine::Vec4(0.5F, 0, 0, 0)));
+    EXPECT_NEAR(drawn, zone.Object().Get<engine::Collider>()->Outline().halfSize.x, 0.005F) << zone.Object().Path();
+    for (const float side : {-1.0F, 1.0F}) {
+      for (const auto& [bodies, isAdmitted] : kStances) {
+        Stand(kAside);
+        Wait(Item::JumpAnimateDuration + 0.05F);
+        while (Item* item = carried.DequeueAnyItem()) PoolManager::RePool(*item);
+        Step();
+        Stand(zone.Position().x + side * (drawn + bodies * kBodyReach));
+        Step(2);
+        ++places;
+        const auto& workers = zone.BeginWorkers();
+        EXPECT_EQ(std::find(workers.begin(), workers.end(), &PlayerAnt()) != workers.end(), isAdmitted)
+            << zone.Object().Path() << " with its middle " << bodies << " bodies out from the marking's end";
+        zone.ResetWorkTimer();
+      }
+    }
+  }
+  EXPECT_EQ(places, 24);
 }
 
 TEST_F(Enemies, AnAntThrowingSandOutAtTheDoorIsNeitherStruckNorHandedFoodByAnInsectOverTheShaft) {

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include "engine/nav/nav_agent.h"
@@ -99,6 +100,20 @@ TEST_F(Gifts, AppearAtTheNearestOpenPointThatIsClearOfThePlayerAndOfEachOther) {
   Get<engine::NavAgent>("Player/Ant").Warp({0, 0, -6.5F});
   Emit(Gem());
   EXPECT_FALSE(Gem().IsActive());
+}
+
+// A gift is seen as far as 0.6 from its middle, where its glow fades, and the player ant's body reaches 0.3 from its
+// own: the gift's offer opens once the body lies on the glow, and not while it stands clear of it.
+TEST_F(Gifts, OfferThemselvesOnceThePlayersBodyLiesOnTheirGlow) {
+  Emit(Gem());
+  const Vec3 gift = Gem().Position();
+  for (const float turn : {0.0F, 1.6F, 3.1F, 4.7F}) {
+    Get<engine::NavAgent>("Player/Ant").Warp(gift + (0.6F + 1.2F * 0.3F) * Vec3(std::cos(turn), 0, std::sin(turn)));
+    Wait(1);
+    EXPECT_FALSE(IsShown(kGemDialog)) << "clear of the gift at " << turn;
+  }
+  Get<engine::NavAgent>("Player/Ant").Warp(gift + Vec3(0.6F + 0.85F * 0.3F, 0, 0));
+  EXPECT_TRUE(WaitUntil([] { return IsShown(kGemDialog); }, 1));
 }
 
 TEST_F(Gifts, TheDialogClosesAtTheFirstMoveAfterTheFingerLiftedOrOnWalkingOff) {

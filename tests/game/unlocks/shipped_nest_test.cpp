@@ -4,6 +4,7 @@
 #include "engine/ground/ground.h"
 #include "engine/ground/hollow.h"
 #include "engine/nav/nav_agent.h"
+#include "engine/physics/collider.h"
 #include "game/colony/ants/ai_ant_pack.h"
 #include "game/colony/ants/queen.h"
 #include "game/upgrades/level_menu.h"
@@ -128,6 +129,13 @@ TEST_F(ShippedNest, HasAnEggForEverySlotThatStartsEmptyAndAFeederAndTwoFightersB
 }
 
 TEST_F(ShippedNest, HasEveryZoneAndHomeOnTheMeshAndNoHomeAtADigPoint) {
+  // The player ant starts at its home, and its body lies on no ring there.
+  const engine::Footprint body = PlayerAnt().Object().Get<engine::Collider>()->Outline();
+  for (const auto& collider : Scenes().FindAll<engine::Collider>()) {
+    if (collider->IsTrigger() && collider->IsSwitchedOn()) {
+      EXPECT_FALSE(collider->Outline().TouchesCircle(body.center, body.radius)) << collider->Object().Path();
+    }
+  }
   std::vector<Vec3> digPoints;
   for (const auto& area : Scenes().FindAll<UnlockArea>()) {
     digPoints.push_back(area->UnlockPoint()->Position());

@@ -1,13 +1,23 @@
 // Steering the player ant by the joystick through every opening of the shipped nest, once it is all dug out.
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <map>
+#include <set>
 
+#include "engine/draw/model_view.h"
 #include "engine/ground/hollow.h"
 #include "engine/ground/nest_wall.h"
 #include "engine/nav/nav_obstacle.h"
 #include "engine/nav/nav_surface.h"
+#include "engine/physics/collider.h"
+#include "game/colony/ants/ants_manager.h"
+#include "game/colony/ants/queen.h"
+#include "game/colony/items/item.h"
+#include "game/colony/items/item_box.h"
+#include "game/colony/items/item_sweeper.h"
 #include "game/colony/work/work_type.h"
+#include "game/foundation/pool_manager.h"
 #include "nest_fixture.h"
 
 namespace game {
@@ -15,6 +25,8 @@ namespace {
 
 /// Half the width of the player ant's body.
 constexpr float kAntRadius = 0.15F;
+/// How far the player ant's body is drawn from its middle, legs and all.
+constexpr float kBodyReach = 0.3F;
 constexpr float kFullSpeed = 2.5F;
 const Vec2 kThumb{270, 300};
 const Vec3 kPlayerHome{0, 0, -2.2F};
@@ -250,39 +262,98 @@ TEST_F(Steering, APushTowardADrawnOpeningEntersIt) {
   }
 }
 
-TEST_F(Steering, EveryZoneAdmitsThePlayerWhereverItsRingIsDrawnAndNowhereElse) {
-  int zones = 0;
-  int places = 0;
-  for (const auto& zone : Scenes().FindAll<WorkSpace>()) {
-    const SceneObject* ring = zone->Object().Find("Marking/Ring");
-    const WorkType type = zone->Type();
-    const bool admitsAnEmptyPlayer = type == WorkType::Battle || type == WorkType::Butcher ||
-                                     type == WorkType::GetFood || type == WorkType::GetEgg ||
-                                     type == WorkType::GetSand || type == WorkType::GetGem;
-    if (ring == nullptr || !ring->IsActiveInHierarchy() || !admitsAnEmptyPlayer) {
-      continue;
+/// How the player ant stands to a zone's ring, and whether the zone should take it in there.
+struct Stance {
+  std::string_view name;
+  /// From the ring, outward, in lengths of the body's reach from its middle.
+  float bodies;
+  bool isAdmitted;
+};
+
+constexpr std::array kStances{
+    Stance{"its middle within the ring", -0.5F, true},
+    Stance{"its body half on the ring", 0.5F, true},
+    Stance{"the edge of its body on the ring", 0.85F, true},
+    Stance{"its body clear of the ring", 1.2F, false},
+};
+
+/// The radius of a ring as it is drawn: its model is one unit across.
+float DrawnRadius(engine::ModelView& ring) { return glm::length(Vec3(ring.Matrix() * engine::Vec4(0.5F, 0, 0, 0))); }
+
+/// What a zone's job wants the player ant to carry before it is taken in.
+std::string_view LoadFor(WorkType type) {
+  switch (type) {
+    case WorkType::StashFood:
+    case WorkType::FeedFood:
+      return "1";
+    case WorkType::TrashSand:
+      return "0";
+    case WorkType::SetEgg:
+      return "2";
+    default:
+      return "";
+  }
+}
+
+TEST_F(Steering, EveryZoneTakesInThePlayerWhereverItsBodyLiesOnTheRingAsDrawnAndNowhereElse) {
+  // Every kind of zone is open: the store holds food, an egg waits at the queen and a fighter lies spent; and no
+  // feeder comes to take the food, feed the queen or raise the fighter.
+  for (const auto& worker : Scenes().FindAll<Worker>()) {
+    if (worker->Type() == WorkerType::Sheff) worker->SetActive(false);
+  }
+  ItemBox& store = *AntsManager::Main()->GetFoodBox();
+  for (int piece = 0; piece < 20; ++piece) store.AddOverFlowItem(ItemType::Food);
+  store.OnChange();
+  Queen::Main()->MyBox().Enqueue(Item::TakeFromPool(ItemType::Egg));
+  for (const auto& worker : Scenes().FindAll<Worker>()) {
+    if (worker->Type() == WorkerType::Battle && worker->IsActive()) {
+      worker->TakeDamage(worker->HPValue(), false);
+      break;
     }
-    ++zones;
-    const Vec2 center = engine::Flat(zone->Position());
-    const float radius = ring->Scale().x;
+  }
+  // The spent guard lies beside the upgrade pad, which would open the menu and stop the game.
+  Find("Nest/UpgradeRoom/Pad").SetActive(false);
+  Wait(1);
+  ASSERT_FLOAT_EQ(PlayerAnt().Object().Get<engine::Collider>()->Outline().radius, kBodyReach);
+  ItemBox& carried = PlayerAnt().MyBox();
+  std::set<WorkType> kinds;
+  int places = 0;
+  // The queen first, while she still eats: the colony feeds her on toward her next egg.
+  auto zones = Scenes().FindAll<WorkSpace>();
+  std::stable_partition(zones.begin(), zones.end(), [](const engine::Handle<WorkSpace>& zone) {
+    return zone->Object().Parent()->Get<Queen>() != nullptr;
+  });
+  for (const auto& zone : zones) {
+    SceneObject* ring = zone->Object().Find("Marking/Ring");
+    if (ring == nullptr || !ring->IsActiveInHierarchy() || !zone->Active()) continue;
+    const float radius = DrawnRadius(*ring->Get<engine::ModelView>());
+    EXPECT_NEAR(radius, zone->Object().Get<engine::Collider>()->Outline().radius, 0.005F) << zone->Object().Path();
     for (int turn = 0; turn < 8; ++turn) {
       const Vec2 way = engine::Heading(static_cast<float>(turn) * glm::radians(45.0F));
-      for (const float share : {0.9F, 1.2F}) {
-        const Vec2 place = center + way * radius * share;
+      for (const Stance& stance : kStances) {
+        PlayerAnt().WarpTo(kPlayerHome);
+        Wait(Item::JumpAnimateDuration + 0.05F);
+        while (Item* item = carried.DequeueAnyItem()) PoolManager::RePool(*item);
+        for (const char digit : LoadFor(zone->Type())) carried.Enqueue(Item::TakeFromPool(ItemType(digit - '0')));
+        Wait(Item::JumpAnimateDuration + 0.05F);
+        // A spent ant's zone goes home with it.
+        const Vec2 place = engine::Flat(zone->Position()) + way * (radius + stance.bodies * kBodyReach);
         if (!IsWalkable(place)) continue;
-        ++places;
         PlayerAnt().WarpTo(engine::OnFloor(place));
         Step(2);
+        ++places;
+        kinds.insert(zone->Type());
         const auto& workers = zone->BeginWorkers();
         const bool isAdmitted = std::find(workers.begin(), workers.end(), &PlayerAnt()) != workers.end();
-        EXPECT_EQ(isAdmitted, share < 1) << zone->Object().Path() << " at " << place.x << ", " << place.y;
-        PlayerAnt().WarpTo(engine::OnFloor(center + Vec2(0, 3)));
-        Step(2);
+        EXPECT_EQ(isAdmitted, stance.isAdmitted) << zone->Object().Path() << " with " << stance.name;
+        // A shared job keeps what its timer held when the ant left: these glimpses must not add up to one.
+        zone->ResetWorkTimer();
       }
     }
   }
-  fmt::print("{} zones, {} places inside and outside their rings\n", zones, places);
-  EXPECT_GE(zones, 10);
+  fmt::print("{} kinds of zone, {} places on and off their rings\n", kinds.size(), places);
+  EXPECT_EQ(kinds, (std::set{WorkType::GetFood, WorkType::StashFood, WorkType::FeedFood, WorkType::GetEgg,
+                             WorkType::SetEgg, WorkType::TrashSand, WorkType::GetGem}));
 }
 
 class FreshNest : public NestFloor {
@@ -293,26 +364,33 @@ class FreshNest : public NestFloor {
   }
 };
 
-TEST_F(FreshNest, StoppingAnywhereWithinTheFirstPlugsRingStartsTheDig) {
+TEST_F(FreshNest, TheDigStartsWhereverThePlayersBodyLiesOnTheFirstPlugsRingAndNowhereElse) {
   const WorkSpace& zone = *Get<UnlockArea>("Nest/FirstRoom/Area").UnlockPoint();
   const Vec2 center = engine::Flat(zone.Position());
-  const float radius = zone.Object().Find("Marking/Ring")->Scale().x;
+  const float radius = DrawnRadius(*zone.Object().Find("Marking/Ring")->Get<engine::ModelView>());
   int places = 0;
-  for (int step = 0; step < 16; ++step) {
-    const float share = step < 8 ? 0.5F : 0.9F;
-    const Vec2 place = center + engine::Heading(static_cast<float>(step) * glm::radians(45.0F)) * radius * share;
-    // What of the ring is drawn: the plug and the soil hide the rest.
-    if (glm::distance(place, kFirstPlug) < kPlugRadius || DrawnGap(place) > -kAntRadius / 2) continue;
-    SCOPED_TRACE(fmt::format("at {:.2f}, {:.2f}", place.x, place.y));
-    ++places;
-    PlayerAnt().WarpTo(engine::OnFloor(place));
-    EXPECT_LT(engine::FlatDistance(PlayerAnt().Position(), engine::OnFloor(place)), 0.01F) << "it cannot stand there";
-    Wait(0.3F);
-    EXPECT_GT(PlayerAnt().BeginPrimalWorkTime(), 0);
-    PlayerAnt().WarpTo(kPlayerHome);
-    Wait(0.2F);
+  for (int turn = 0; turn < 8; ++turn) {
+    for (const Stance& stance : kStances) {
+      const Vec2 place = center + engine::Heading(static_cast<float>(turn) * glm::radians(45.0F)) *
+                                      (radius + stance.bodies * kBodyReach);
+      // Where the ant can stand in sight: the plug and the soil hide the rest.
+      if (glm::distance(place, kFirstPlug) < kPlugRadius || DrawnGap(place) > -kAntRadius / 2 || !IsWalkable(place)) {
+        continue;
+      }
+      SCOPED_TRACE(fmt::format("at {:.2f}, {:.2f} with {}", place.x, place.y, stance.name));
+      ++places;
+      PlayerAnt().WarpTo(engine::OnFloor(place));
+      Wait(0.3F);
+      const auto& workers = zone.BeginWorkers();
+      EXPECT_EQ(std::find(workers.begin(), workers.end(), &PlayerAnt()) != workers.end(), stance.isAdmitted);
+      if (stance.isAdmitted) {
+        EXPECT_GT(PlayerAnt().BeginPrimalWorkTime(), 0) << "the dig has not begun";
+      }
+      PlayerAnt().WarpTo(kPlayerHome);
+      Wait(0.2F);
+    }
   }
-  EXPECT_GE(places, 6);
+  EXPECT_GE(places, 10);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/upgrades/level_menu.h"
 
 #include <climits>
+#include <cmath>
 
 #include "engine/core/device.h"
 #include "engine/ui/button.h"
@@ -188,6 +189,25 @@ TEST_F(UpgradeMenu, ThePadGrowsAfterAWaitAndIgnoresOtherBodies) {
   Wait(1.1F);
   EXPECT_EQ(Find("UpgradePad").LocalScale(), Vec3(1));
   EXPECT_FALSE(Menu().IsActive());
+}
+
+// The pad is drawn 1.2 wide, and the player ant's body reaches 0.3 from its middle: the menu opens once its body
+// lies on the pad's rim, and not while it stands clear of it, on any side.
+TEST_F(UpgradeMenu, ThePadOpensTheMenuOnceThePlayersBodyLiesOnItsRim) {
+  LoadMenu();
+  const Vec3 pad{0, 0, -6};
+  const auto standAt = [&](float turn, float fromTheMiddle) {
+    PlayerAnt().WarpTo(pad + Vec3(0, 0, -3));
+    Step(2);
+    PlayerAnt().WarpTo(pad + fromTheMiddle * Vec3(std::cos(turn), 0, std::sin(turn)));
+    Step(3);
+  };
+  for (const float turn : {0.0F, 1.6F, 3.1F, 4.7F}) {
+    standAt(turn, 0.6F + 1.2F * 0.3F);
+    EXPECT_FALSE(Menu().IsActive()) << "clear of the pad at " << turn;
+  }
+  standAt(2.4F, 0.6F + 0.85F * 0.3F);
+  EXPECT_TRUE(WaitUntil([] { return Menu().IsActive(); }, 1));
 }
 
 TEST_F(UpgradeMenu, EveryButtonIsLargeEnoughAndAboveTheBannerInAnyWindow) {

@@ -68,12 +68,14 @@ class WorkSpace final : public CompleteEvent {
   Workers StopBeginActiveWorkers() const;
   bool IsAnyStopActiveWorker() const;
 
+  /// Whether the rule of its job takes `worker` as it is now, were it to enter.
+  bool Admits(const Worker& worker) const;
+
   /// A removal left the zone without workers.
   engine::Event<> OnEmptyWorker;
 
  private:
   Worker* WorkerOf(engine::SceneObject& object) const;
-  bool Admits(const Worker& worker) const;
   void Add(Worker& worker);
   void PlaceGauges();
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/draw/material.h"
+#include "engine/scene/component.h"
+
+namespace game {
+
+class Player;
+class WorkSpace;
+
+/// Dims a zone's marking while the player ant, loaded as it is, would not be taken in: a plug while its box is full,
+/// the door while it carries no sand, a bed while it carries no egg. So a ring that is lit is one where work starts.
+/// It changes only how the marking looks; what is `litOnly` shows only while the ring is lit.
+class RingCue final : public engine::Component {
+ public:
+  void Describe(engine::Fields& fields) override;
+  void FirstFrame() override;
+  void Update() override;
+
+  bool IsLit() const { return isLit != 0; }
+
+ private:
+  void Light(bool flag);
+
+  engine::Handle<WorkSpace> zone;
+  /// Found once: a scene without the player ant lights every ring.
+  engine::Handle<Player> player;
+  engine::Handle<engine::SceneObject> marking;
+  std::vector<engine::Handle<engine::SceneObject>> litOnly;
+  engine::Color dim{0.72F, 0.69F, 0.66F, 0.62F};
+  /// Unknown until the first frame.
+  int isLit = -1;
+};
+
+}  // namespace game
