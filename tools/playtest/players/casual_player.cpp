@@ -394,19 +394,11 @@ void CasualPlayer::LookAround() {
       *known = {room, now};
     }
   }
-  using enum Memory::Kind;
-  ++looks;
+  using enum Sightings::Kind;
   // What is drawn in view it takes in as it is drawn now.
-  const auto note = [&](Place place, Memory::Kind kind, bool isWanted) {
-    if (!place || !IsInView(place->Position())) return;
-    const auto known =
-        std::find_if(memories.begin(), memories.end(), [&](const Memory& m) { return m.place == place; });
-    const Memory seen{place, kind, place->Position(), isWanted, looks};
-    if (known == memories.end()) {
-      memories.push_back(seen);
-    } else {
-      *known = seen;
-    }
+  std::vector<Sightings::Seen> drawn;
+  const auto note = [&](Place place, Sightings::Kind kind, bool isWanted, int amount = 0) {
+    if (place && IsInView(place->Position())) drawn.push_back({kind, place, place->Position(), isWanted, amount});
   };
   for (const game::AIAntPack* slot : world.Slots()) {
     const SceneObject& bed = slot->EggSweeper().WorkSpace().Object();
@@ -417,20 +409,20 @@ void CasualPlayer::LookAround() {
   for (const bool isForTaking : {true, false}) {
     note(PlaceOf(game::MapManager::GetFoodBoxPoint(isForTaking)), Landmark, true);
   }
-  // What an insect leaves to butcher or carry lies where it fell.
+  // What an insect leaves to butcher or carry lies where it fell; a heap shows how much food is left.
   for (const game::Enemy* insect : WorldView::Enemies()) {
     const game::Enemy::Mode mode = insect->BeginMode();
     const Place zone = PlaceOf(insect->GetWorkPoint());
     if (zone && zone->IsActiveInHierarchy()) {
-      note(zone, Leftover,
-           (mode == game::Enemy::Mode::Butcher || mode == game::Enemy::Mode::FoodBox) && IsShown(*zone));
+      const bool isHeap = mode == game::Enemy::Mode::FoodBox;
+      note(zone, Leftover, (mode == game::Enemy::Mode::Butcher || isHeap) && IsShown(*zone),
+           isHeap ? insect->FoodBoxCount() : 0);
     }
   }
   note(PlaceOf(game::MapManager::Main()->GetDoorPoint()), Landmark, true);
   const Place pad = world.UpgradePad().TutorialPoint().Get();
   note(pad, Landmark, pad && pad->IsActiveInHierarchy());
-  // It forgets only what it sees gone: where a thing stood in plain view and is not drawn now.
-  std::erase_if(memories, [&](const Memory& memory) { return memory.look != looks && IsWellInView(memory.where); });
+  sightings.Look(drawn, [](Vec3 point) { return IsWellInView(point); });
 }
 
 std::optional<CasualPlayer::Goal> CasualPlayer::Choose() {
@@ -491,11 +483,11 @@ std::optional<CasualPlayer::Goal> CasualPlayer::Deliver() {
   const game::ItemBox& box = world.Ant().MyBox();
   // With an egg one looks for an empty bed until one is found.
   if (box.FindItem(ItemType::Egg)) {
-    const std::optional<Goal> bed = Nearest(Wanted(Memory::Kind::Bed));
+    const std::optional<Goal> bed = Nearest(Wanted(Sightings::Kind::Bed));
     return bed ? bed : GoLooking();
   }
   if (box.FindItem(ItemType::Food)) {
-    if (std::optional<Goal> fallen = Nearest(Wanted(Memory::Kind::Fallen))) return fallen;
+    if (std::optional<Goal> fallen = Nearest(Wanted(Sightings::Kind::Fallen))) return fallen;
     const Place queen = &game::Queen::Main()->MyWorkSpace().Object();
     if (IsShown(*queen) && IsInView(queen->Position()) && !IsShut(queen)) return ToZone(queen);
     if (std::optional<Goal> store = Known(PlaceOf(game::MapManager::GetFoodBoxPoint(false)))) return store;
@@ -519,14 +511,14 @@ std::vector<CasualPlayer::Goal> CasualPlayer::Offers() const {
   }
   // And what it saw left lying where it no longer looks.
   if (!isFull) {
-    for (const Goal& leftover : Wanted(Memory::Kind::Leftover)) {
+    for (const Goal& leftover : Wanted(Sightings::Kind::Leftover)) {
       if (!IsInView(leftover.point)) offers.push_back(leftover);
     }
   }
   const Place egg = &game::Queen::Main()->EggDistributor().MyWorkSpace().Object();
   if (isEmptyHanded && IsShown(*egg) && IsInView(egg->Position())) offers.push_back(ToZone(egg));
   // Food for a fallen ant comes from the store.
-  if (isEmptyHanded && !Wanted(Memory::Kind::Fallen).empty()) {
+  if (isEmptyHanded && !Wanted(Sightings::Kind::Fallen).empty()) {
     if (std::optional<Goal> store = Known(PlaceOf(game::MapManager::GetFoodBoxPoint(true)))) offers.push_back(*store);
   }
   // Gems are worth a walk only while the menu has something left to spend them on.
@@ -547,9 +539,8 @@ std::vector<CasualPlayer::Goal> CasualPlayer::Offers() const {
   }
   const bool canBuy = hasSeenMenu ? cheapest && WorldView::Gems() >= *cheapest : WorldView::Gems() > 0;
   const std::optional<Goal> pad = Known(world.UpgradePad().TutorialPoint());
-  const bool isPadUp = std::any_of(memories.begin(), memories.end(), [&](const Memory& memory) {
-    return pad && memory.place == pad->place && memory.isWanted;
-  });
+  const Sightings::Seen* padSeen = sightings.Landmark(world.UpgradePad().TutorialPoint().Get());
+  const bool isPadUp = padSeen != nullptr && padSeen->isWanted;
   if (canBuy && isPadUp) offers.push_back(*pad);
   // An insect still catches the eye where it has had enough of the rest.
   const WorldView::List<game::Enemy> insects = WorldView::Enemies();
@@ -573,19 +564,18 @@ std::vector<CasualPlayer::Goal> CasualPlayer::Plugs() const {
   return plugs;
 }
 
-std::vector<CasualPlayer::Goal> CasualPlayer::Wanted(Memory::Kind kind) const {
+std::vector<CasualPlayer::Goal> CasualPlayer::Wanted(Sightings::Kind kind) const {
   std::vector<Goal> goals;
-  for (const Memory& memory : memories) {
-    if (memory.place && memory.kind == kind && memory.isWanted) goals.push_back(ToZone(memory.place, memory.where));
+  for (const Sightings::Seen& seen : sightings.Wanted(kind)) {
+    if (seen.place) goals.push_back(ToZone(seen.place, seen.where));
   }
   return goals;
 }
 
 std::optional<CasualPlayer::Goal> CasualPlayer::Known(Place place) const {
-  const auto known =
-      std::find_if(memories.begin(), memories.end(), [&](const Memory& memory) { return memory.place == place; });
-  if (!place || known == memories.end()) return std::nullopt;
-  return ToZone(place, known->where);
+  const Sightings::Seen* seen = sightings.Landmark(place);
+  if (seen == nullptr) return std::nullopt;
+  return ToZone(place, seen->where);
 }
 
 std::optional<CasualPlayer::Goal> CasualPlayer::Nearest(const std::vector<Goal>& goals) const {
@@ -598,7 +588,12 @@ std::optional<CasualPlayer::Goal> CasualPlayer::Nearest(const std::vector<Goal>&
 }
 
 void CasualPlayer::Follow(Goal& goal) const {
-  if (goal.place && !goal.isTutorial && IsDrawnInView(goal.place)) goal.point = goal.place->Position();
+  if (!goal.place || goal.isTutorial) return;
+  if (const std::optional<Vec3> at = Sightings::Pursued(goal.point, DrawnAt(goal.place), true)) goal.point = *at;
+}
+
+std::optional<Vec3> CasualPlayer::DrawnAt(Place place) {
+  return IsDrawnInView(place) ? std::optional(place->Position()) : std::nullopt;
 }
 
 std::optional<CasualPlayer::Goal> CasualPlayer::GoLooking() {
@@ -654,8 +649,10 @@ bool CasualPlayer::IsStillWanted(const Goal& goal) const {
     const WorkSpace::WorkType type = zone->Type();
     if ((type == GetFood || type == GetSand || type == GetEgg) && world.Ant().MyBox().IsMax()) return false;
   }
-  // Drawn in view, the goal has followed it to where it is; else it is wanted until its place is seen empty.
-  if (!IsDrawnInView(goal.place)) return !IsWellInView(goal.point, IsPlug(goal.place));
+  // Watched where it is, the goal has followed it; else it is wanted until its place is seen empty.
+  const std::optional<Vec3> drawnAt = DrawnAt(goal.place);
+  const std::optional<Vec3> at = Sightings::Pursued(goal.point, drawnAt, IsWellInView(goal.point, IsPlug(goal.place)));
+  if (!at || at != drawnAt) return at.has_value();
   if (const auto* gift = goal.place->Get<game::Rewards::RewardItem>()) return gift->IsActive();
   return true;
 }

@@ -10,6 +10,7 @@
 #include "playtest/players/map_sketch.h"
 #include "playtest/players/reader.h"
 #include "playtest/players/scripted_player.h"
+#include "playtest/players/sightings.h"
 #include "playtest/players/world_view.h"
 
 namespace playtest {
@@ -44,21 +45,6 @@ class CasualPlayer final : public ScriptedPlayer {
     engine::Vec2 where{0};
     int times = 0;
   };
-  /// Something it saw and may come back to, as it last saw it: an empty bed, a fallen ant, an insect's leftovers, a
-  /// store, the door.
-  struct Memory {
-    enum class Kind { Bed, Fallen, Leftover, Landmark };
-
-    Place place;
-    Kind kind = Kind::Landmark;
-    /// Where it was drawn.
-    engine::Vec3 where{0};
-    /// An empty bed, a fallen ant or an insect to butcher or carry, when last seen.
-    bool isWanted = false;
-    /// The look in which it was last seen.
-    int look = 0;
-  };
-
   void KeepHours(float seconds, bool canLeave);
   bool AnswerScreens(Finger& finger, float seconds);
   void Press(const engine::SceneObject& control, Finger& finger, float seconds);
@@ -81,11 +67,11 @@ class CasualPlayer final : public ScriptedPlayer {
   /// What the screen offers to do, and what it remembers to be done out of sight.
   std::vector<Goal> Offers() const;
   std::vector<Goal> Plugs() const;
-  std::vector<Goal> Wanted(Memory::Kind kind) const;
-  /// `place` where it was last seen; none before it has been.
+  std::vector<Goal> Wanted(Sightings::Kind kind) const;
+  /// The landmark `place` where it was last seen; none before it has been.
   std::optional<Goal> Known(Place place) const;
   std::optional<Goal> Nearest(const std::vector<Goal>& goals) const;
-  /// Takes in where the goal is drawn, while it is in view.
+  /// Takes in where the goal is drawn while it is watched there; out of sight it stays where it was last seen.
   void Follow(Goal& goal) const;
   /// To a room it has seen, to look around there.
   std::optional<Goal> GoLooking();
@@ -110,6 +96,8 @@ class CasualPlayer final : public ScriptedPlayer {
   static bool IsWellInView(engine::Vec3 point, bool showsInSoil = false);
   /// Whether `place` is drawn in the view: it is there, shown, and not under soil, unless it is a plug.
   static bool IsDrawnInView(Place place);
+  /// Where `place` is drawn in the view, if it is.
+  static std::optional<engine::Vec3> DrawnAt(Place place);
   static bool IsPlug(Place place);
   /// A plug stands in the soil, and shows all the same.
   static bool IsPlugInView(engine::Vec3 point);
@@ -148,8 +136,8 @@ class CasualPlayer final : public ScriptedPlayer {
   float slackSeconds = 0;
   float strength = 1;
 
-  std::vector<Memory> memories;
-  int looks = 0;
+  /// Something it saw and may come back to: an empty bed, a fallen ant, an insect's leftovers, a store, the door.
+  Sightings sightings;
   std::vector<std::pair<Place, double>> shunned;
   /// What the upgrade menu last asked for each kind, once seen there; none when that line is full.
   std::array<std::optional<int>, 4> prices{};
