@@ -2,11 +2,13 @@
 
 #include <cstdint>
 
+#include "engine/core/handle.h"
 #include "engine/scene/component.h"
 
 namespace engine {
 
-/// A collider's outline in the world's x-z plane: all that lies within `radius` of a box. A circle's box has no size.
+/// A collider's outline in the world's x-z plane: all that lies within `radius` of a box. A circle's box has no size;
+/// a long body's is a line along `widthAxis`.
 struct Footprint {
   Vec2 center;
   float radius = 0;
@@ -14,12 +16,19 @@ struct Footprint {
   Vec2 widthAxis{1, 0};
 
   bool TouchesCircle(Vec2 circleCenter, float circleRadius) const;
+  /// Whether `body`, a circle or a line with a radius, overlaps this outline.
+  bool Touches(const Footprint& body) const;
+  /// How far the outline reaches from its center at most.
+  float Reach() const { return radius + glm::length(halfSize); }
 };
 
 /// A trigger, or a body that triggers notice. Height plays no part, and nothing is ever pushed. A trigger reports to
 /// the components of its own object; Triggers says when. The layer is that of the object.
 ///
-///     Collider: {radius: 0.15}                                       a body, which is always a circle
+///     Collider: {radius: 0.15}                                       a body, a circle
+///     Collider: {radius: 0.2, length: 0.4, heading: Avatar}          a body drawn long: all within `radius` of a line
+///                                                                     of that length along the forward of `heading`,
+///                                                                     which is the object itself unless given
 ///     Collider: {size: [2, 1], center: [0, 0, 0.5], isTrigger: true} a box, in the object's space; or a `radius`
 class Collider final : public Component {
  public:
@@ -38,6 +47,8 @@ class Collider final : public Component {
   Vec3 center;
   Vec2 size;
   float radius = 0;
+  float length = 0;
+  Handle<SceneObject> heading;
   bool isTrigger = false;
   std::uint64_t stint = 0;
 };

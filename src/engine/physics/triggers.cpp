@@ -36,8 +36,7 @@ void Triggers::FindPairs() {
   bodies.clear();
   for (Collider* collider : colliders) {
     if (collider->IsTrigger()) continue;
-    const Footprint outline = collider->Outline();
-    bodies.push_back({outline.center.x, outline.center.y, outline.radius, collider});
+    bodies.push_back({collider->Outline(), collider});
   }
   if (bodies.empty()) return;
 
@@ -45,12 +44,11 @@ void Triggers::FindPairs() {
   for (Collider* trigger : colliders) {
     if (!trigger->IsTrigger()) continue;
     const Footprint outline = trigger->Outline();
-    const float reach = outline.radius + glm::length(outline.halfSize);
     for (const Body& body : bodies) {
-      const Vec2 away = Vec2(body.x, body.z) - outline.center;
-      if (glm::dot(away, away) > (reach + body.radius) * (reach + body.radius)) continue;
-      if (outline.TouchesCircle({body.x, body.z}, body.radius) &&
-          layers.Touch(trigger->Object().Layer(), body.collider->Object().Layer())) {
+      const Vec2 away = body.outline.center - outline.center;
+      const float reach = outline.Reach() + body.outline.Reach();
+      if (glm::dot(away, away) > reach * reach) continue;
+      if (outline.Touches(body.outline) && layers.Touch(trigger->Object().Layer(), body.collider->Object().Layer())) {
         pairs.push_back({{trigger, trigger->Stint()}, {body.collider, body.collider->Stint()}});
       }
     }

@@ -5,10 +5,9 @@
 #include <vector>
 
 #include "engine/core/handle.h"
+#include "engine/physics/collider.h"
 
 namespace engine {
-
-class Collider;
 
 /// Compares each frame's overlaps of triggers and bodies with the last frame's, and reports the difference.
 ///
@@ -41,9 +40,7 @@ class Triggers {
   };
 
   struct Body {
-    float x = 0;
-    float z = 0;
-    float radius = 0;
+    Footprint outline;
     Collider* collider = nullptr;
   };
 

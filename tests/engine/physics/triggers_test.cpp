@@ -112,5 +112,34 @@ TEST_F(TriggersTest, ReportsWaitWhileTimeStandsStill) {
   EXPECT_EQ(NextReports(), "Dig+A ");
 }
 
+// A body drawn long reaches farther ahead than aside, wherever it meets a ring or a box, corners and crossings too.
+TEST(FootprintTest, ALongBodyTouchesWhatItsLineWithinItsRadiusReaches) {
+  const Footprint ring{.center = {0, 0}, .radius = 0.5F};
+  const Footprint box{.center = {0, 0}, .halfSize = {1, 0.25F}};
+  struct Case {
+    std::string_view name;
+    const Footprint& outline;
+    Vec2 center;
+    Vec2 axis;
+    float radius;
+    bool touches;
+  };
+  const Vec2 diagonal = glm::normalize(Vec2(-1, -1));
+  for (const Case& one : {
+           Case{"head on, its tip on the ring", ring, {0.85F, 0}, {1, 0}, 0.1F, true},
+           Case{"head on, its tip clear", ring, {0.95F, 0}, {1, 0}, 0.1F, false},
+           Case{"side on, its flank on the ring", ring, {0.55F, 0}, {0, 1}, 0.1F, true},
+           Case{"side on, as far as a head would reach", ring, {0.85F, 0}, {0, 1}, 0.1F, false},
+           Case{"across the box", box, {0, 0}, {0, 1}, 0.1F, true},
+           Case{"its tip on the box's side", box, {0, 0.6F}, {0, 1}, 0.1F, true},
+           Case{"along the box, clear of it", box, {0, 0.4F}, {1, 0}, 0.1F, false},
+           Case{"its tip clear of a corner", box, {1.3F, 0.55F}, diagonal, 0.1F, false},
+           Case{"its tip on a corner", box, {1.3F, 0.55F}, diagonal, 0.15F, true},
+       }) {
+    const Footprint body{.center = one.center, .radius = one.radius, .halfSize = {0.3F, 0}, .widthAxis = one.axis};
+    EXPECT_EQ(one.outline.Touches(body), one.touches) << one.name;
+  }
+}
+
 }  // namespace
 }  // namespace engine

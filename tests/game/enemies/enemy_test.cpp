@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/enemies/surface_test.h"
+#include "support/player_body.h"
 
 namespace game {
 namespace {
@@ -47,10 +48,9 @@ TEST_F(Enemies, ThePlayerFightsButchersAndCarriesOffAnInsect) {
   EXPECT_EQ(enemy.FoodBoxCount(), food - PlayerAnt().MyBox().Capacity());
 }
 
-// The player ant's body reaches 0.3 from its middle. Its middle stands within the marking, half its body on the
-// marking's end, the edge of its body on it, and its body clear of it, on either side.
+// On the surface the player ant heads along the ground. Its middle stands within the marking, half its body on the
+// marking's end, the edge of its body on it, and its body clear of it, on either side, heading to the insect.
 TEST_F(Enemies, EachOfAnInsectsZonesTakesInThePlayerWhereverItsBodyLiesOnTheMarkingAsDrawn) {
-  constexpr float kBodyReach = 0.3F;
   constexpr std::array kStances{std::pair{-0.5F, true}, std::pair{0.5F, true}, std::pair{0.85F, true},
                                 std::pair{1.2F, false}};
   Begin();
@@ -74,7 +74,8 @@ TEST_F(Enemies, EachOfAnInsectsZonesTakesInThePlayerWhereverItsBodyLiesOnTheMark
         Wait(Item::JumpAnimateDuration + 0.05F);
         while (Item* item = carried.DequeueAnyItem()) PoolManager::RePool(*item);
         Step();
-        Stand(zone.Position().x + side * (drawn + bodies * kBodyReach));
+        Stand(zone.Position().x + side * (drawn + bodies * test::kBodyReachAhead));
+        test::Face(PlayerAnt(), {-side, 0});
         Step(2);
         ++places;
         const auto& workers = zone.BeginWorkers();

@@ -14,6 +14,7 @@
 #include "game/unlocks/unlock_area.h"
 #include "services/local/local_screen.h"
 #include "support/colony_test.h"
+#include "support/player_body.h"
 
 namespace game::Main::Scripts::RewardItem {
 namespace {
@@ -102,17 +103,25 @@ TEST_F(Gifts, AppearAtTheNearestOpenPointThatIsClearOfThePlayerAndOfEachOther) {
   EXPECT_FALSE(Gem().IsActive());
 }
 
-// A gift is seen as far as 0.6 from its middle, where its glow fades, and the player ant's body reaches 0.3 from its
-// own: the gift's offer opens once the body lies on the glow, and not while it stands clear of it.
+// A gift is seen as far as 0.6 from its middle, where its glow fades: its offer opens once the player ant's body lies
+// on the glow, and not while it stands clear of it, head first or side on.
 TEST_F(Gifts, OfferThemselvesOnceThePlayersBodyLiesOnTheirGlow) {
   Emit(Gem());
   const Vec3 gift = Gem().Position();
+  const auto standAt = [&](float turn, float bodies, bool isHeadFirst) {
+    const Vec2 way = engine::Heading(turn);
+    const float reach = isHeadFirst ? test::kBodyReachAhead : test::kBodyReachAside;
+    Get<engine::NavAgent>("Player/Ant").Warp(gift + (0.6F + bodies * reach) * Vec3(way.x, 0, way.y));
+    test::Face(PlayerAnt(), isHeadFirst ? -way : engine::Perpendicular(way));
+  };
   for (const float turn : {0.0F, 1.6F, 3.1F, 4.7F}) {
-    Get<engine::NavAgent>("Player/Ant").Warp(gift + (0.6F + 1.2F * 0.3F) * Vec3(std::cos(turn), 0, std::sin(turn)));
-    Wait(1);
-    EXPECT_FALSE(IsShown(kGemDialog)) << "clear of the gift at " << turn;
+    for (const bool isHeadFirst : {true, false}) {
+      standAt(turn, 1.2F, isHeadFirst);
+      Wait(1);
+      EXPECT_FALSE(IsShown(kGemDialog)) << "clear of the gift at " << turn << (isHeadFirst ? " head first" : "");
+    }
   }
-  Get<engine::NavAgent>("Player/Ant").Warp(gift + Vec3(0.6F + 0.85F * 0.3F, 0, 0));
+  standAt(3.1F, 0.85F, true);
   EXPECT_TRUE(WaitUntil([] { return IsShown(kGemDialog); }, 1));
 }
 

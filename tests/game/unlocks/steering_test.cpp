@@ -19,14 +19,13 @@
 #include "game/colony/work/work_type.h"
 #include "game/foundation/pool_manager.h"
 #include "nest_fixture.h"
+#include "support/player_body.h"
 
 namespace game {
 namespace {
 
 /// Half the width of the player ant's body.
 constexpr float kAntRadius = 0.15F;
-/// How far the player ant's body is drawn from its middle, legs and all.
-constexpr float kBodyReach = 0.3F;
 constexpr float kFullSpeed = 2.5F;
 const Vec2 kThumb{270, 300};
 const Vec3 kPlayerHome{0, 0, -2.2F};
@@ -265,7 +264,7 @@ TEST_F(Steering, APushTowardADrawnOpeningEntersIt) {
 /// How the player ant stands to a zone's ring, and whether the zone should take it in there.
 struct Stance {
   std::string_view name;
-  /// From the ring, outward, in lengths of the body's reach from its middle.
+  /// From the ring, outward, in lengths of the body's reach from its middle toward the ring.
   float bodies;
   bool isAdmitted;
 };
@@ -276,6 +275,23 @@ constexpr std::array kStances{
     Stance{"the edge of its body on the ring", 0.85F, true},
     Stance{"its body clear of the ring", 1.2F, false},
 };
+
+/// A stance, with the ant heading straight at the ring or across the way to it, and how far its body then reaches
+/// toward the ring from its middle.
+struct Posture {
+  Stance stance;
+  Vec2 heading;
+  float reach;
+};
+
+std::vector<Posture> Stances(Vec2 way) {
+  std::vector<Posture> postures;
+  for (const Stance& stance : kStances) {
+    postures.push_back({stance, -way, test::kBodyReachAhead});
+    postures.push_back({stance, engine::Perpendicular(way), test::kBodyReachAside});
+  }
+  return postures;
+}
 
 /// The radius of a ring as it is drawn: its model is one unit across.
 float DrawnRadius(engine::ModelView& ring) { return glm::length(Vec3(ring.Matrix() * engine::Vec4(0.5F, 0, 0, 0))); }
@@ -314,7 +330,6 @@ TEST_F(Steering, EveryZoneTakesInThePlayerWhereverItsBodyLiesOnTheRingAsDrawnAnd
   // The spent guard lies beside the upgrade pad, which would open the menu and stop the game.
   Find("Nest/UpgradeRoom/Pad").SetActive(false);
   Wait(1);
-  ASSERT_FLOAT_EQ(PlayerAnt().Object().Get<engine::Collider>()->Outline().radius, kBodyReach);
   ItemBox& carried = PlayerAnt().MyBox();
   std::set<WorkType> kinds;
   int places = 0;
@@ -330,22 +345,30 @@ TEST_F(Steering, EveryZoneTakesInThePlayerWhereverItsBodyLiesOnTheRingAsDrawnAnd
     EXPECT_NEAR(radius, zone->Object().Get<engine::Collider>()->Outline().radius, 0.005F) << zone->Object().Path();
     for (int turn = 0; turn < 8; ++turn) {
       const Vec2 way = engine::Heading(static_cast<float>(turn) * glm::radians(45.0F));
-      for (const Stance& stance : kStances) {
+      for (const auto& [stance, heading, reach] : Stances(way)) {
         PlayerAnt().WarpTo(kPlayerHome);
         Wait(Item::JumpAnimateDuration + 0.05F);
         while (Item* item = carried.DequeueAnyItem()) PoolManager::RePool(*item);
         for (const char digit : LoadFor(zone->Type())) carried.Enqueue(Item::TakeFromPool(ItemType(digit - '0')));
         Wait(Item::JumpAnimateDuration + 0.05F);
         // A spent ant's zone goes home with it.
-        const Vec2 place = engine::Flat(zone->Position()) + way * (radius + stance.bodies * kBodyReach);
+        const Vec2 place = engine::Flat(zone->Position()) + way * (radius + stance.bodies * reach);
         if (!IsWalkable(place)) continue;
         PlayerAnt().WarpTo(engine::OnFloor(place));
+        test::Face(PlayerAnt(), heading);
         Step(2);
+        // Clear of this ring but on a neighbour's, the ant turns to that work and may swing its head onto this one.
+        const auto& others = PlayerAnt().BeginWorks();
+        if (!stance.isAdmitted &&
+            std::any_of(others.begin(), others.end(), [&](const WorkSpace* other) { return other != &*zone; })) {
+          continue;
+        }
         ++places;
         kinds.insert(zone->Type());
         const auto& workers = zone->BeginWorkers();
         const bool isAdmitted = std::find(workers.begin(), workers.end(), &PlayerAnt()) != workers.end();
-        EXPECT_EQ(isAdmitted, stance.isAdmitted) << zone->Object().Path() << " with " << stance.name;
+        EXPECT_EQ(isAdmitted, stance.isAdmitted)
+            << zone->Object().Path() << " with " << stance.name << " heading " << heading.x << ", " << heading.y;
         // A shared job keeps what its timer held when the ant left: these glimpses must not add up to one.
         zone->ResetWorkTimer();
       }
@@ -370,16 +393,19 @@ TEST_F(FreshNest, TheDigStartsWhereverThePlayersBodyLiesOnTheFirstPlugsRingAndNo
   const float radius = DrawnRadius(*zone.Object().Find("Marking/Ring")->Get<engine::ModelView>());
   int places = 0;
   for (int turn = 0; turn < 8; ++turn) {
-    for (const Stance& stance : kStances) {
-      const Vec2 place = center + engine::Heading(static_cast<float>(turn) * glm::radians(45.0F)) *
-                                      (radius + stance.bodies * kBodyReach);
+    const Vec2 way = engine::Heading(static_cast<float>(turn) * glm::radians(45.0F));
+    for (const auto& [stance, heading, reach] : Stances(way)) {
+      const Vec2 place = center + way * (radius + stance.bodies * reach);
       // Where the ant can stand in sight: the plug and the soil hide the rest.
       if (glm::distance(place, kFirstPlug) < kPlugRadius || DrawnGap(place) > -kAntRadius / 2 || !IsWalkable(place)) {
         continue;
       }
-      SCOPED_TRACE(fmt::format("at {:.2f}, {:.2f} with {}", place.x, place.y, stance.name));
+      SCOPED_TRACE(fmt::format("at {:.2f}, {:.2f} with {}, heading {:.2f}, {:.2f}", place.x, place.y, stance.name,
+                               heading.x, heading.y));
       ++places;
+      while (Item* item = PlayerAnt().MyBox().DequeueAnyItem()) PoolManager::RePool(*item);
       PlayerAnt().WarpTo(engine::OnFloor(place));
+      test::Face(PlayerAnt(), heading);
       Wait(0.3F);
       const auto& workers = zone.BeginWorkers();
       EXPECT_EQ(std::find(workers.begin(), workers.end(), &PlayerAnt()) != workers.end(), stance.isAdmitted);

@@ -15,6 +15,7 @@
 #include "game/upgrades/level_menu_entry_service.h"
 #include "game/upgrades/upgrade_panel.h"
 #include "support/colony_test.h"
+#include "support/player_body.h"
 
 namespace game {
 namespace {
@@ -191,22 +192,27 @@ TEST_F(UpgradeMenu, ThePadGrowsAfterAWaitAndIgnoresOtherBodies) {
   EXPECT_FALSE(Menu().IsActive());
 }
 
-// The pad is drawn 1.2 wide, and the player ant's body reaches 0.3 from its middle: the menu opens once its body
+// The pad is drawn 1.2 wide: the menu opens once the player ant's body, head first or side on,
 // lies on the pad's rim, and not while it stands clear of it, on any side.
 TEST_F(UpgradeMenu, ThePadOpensTheMenuOnceThePlayersBodyLiesOnItsRim) {
   LoadMenu();
   const Vec3 pad{0, 0, -6};
-  const auto standAt = [&](float turn, float fromTheMiddle) {
+  const auto standAt = [&](float turn, float bodies, bool isHeadFirst) {
+    const Vec2 way = engine::Heading(turn);
     PlayerAnt().WarpTo(pad + Vec3(0, 0, -3));
     Step(2);
-    PlayerAnt().WarpTo(pad + fromTheMiddle * Vec3(std::cos(turn), 0, std::sin(turn)));
+    PlayerAnt().WarpTo(pad + (0.6F + bodies * (isHeadFirst ? test::kBodyReachAhead : test::kBodyReachAside)) *
+                                 Vec3(way.x, 0, way.y));
+    test::Face(PlayerAnt(), isHeadFirst ? -way : engine::Perpendicular(way));
     Step(3);
   };
   for (const float turn : {0.0F, 1.6F, 3.1F, 4.7F}) {
-    standAt(turn, 0.6F + 1.2F * 0.3F);
-    EXPECT_FALSE(Menu().IsActive()) << "clear of the pad at " << turn;
+    for (const bool isHeadFirst : {true, false}) {
+      standAt(turn, 1.2F, isHeadFirst);
+      EXPECT_FALSE(Menu().IsActive()) << "clear of the pad at " << turn << (isHeadFirst ? " head first" : "");
+    }
   }
-  standAt(2.4F, 0.6F + 0.85F * 0.3F);
+  standAt(2.4F, 0.85F, true);
   EXPECT_TRUE(WaitUntil([] { return Menu().IsActive(); }, 1));
 }
 

@@ -43,6 +43,8 @@ class Ant : public engine::Component {
   bool IsWaitingAnimation() const { return isWaitingAnimation; }
   float MoveSpeed() const;
   LevelValue& MyLevel() const { return *myLevel; }
+  /// The visible ant, which turns after the body.
+  engine::SceneObject& Avatar() const { return *avatarParent; }
   /// The token for this ant's walks.
   engine::CancelToken Ct() const { return this; }
 
