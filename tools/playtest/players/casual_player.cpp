@@ -521,10 +521,10 @@ std::vector<CasualPlayer::Goal> CasualPlayer::Offers() const {
   if (isEmptyHanded && !Wanted(Sightings::Kind::Fallen).empty()) {
     if (std::optional<Goal> store = Known(PlaceOf(game::MapManager::GetFoodBoxPoint(true)))) offers.push_back(*store);
   }
-  // Gems are worth a walk only while the menu has something left to spend them on.
+  // Gems are worth a walk only while the menu has something left to spend them on and the counter shows too few.
   for (const game::Gem::GemRock* rock : world.Rocks()) {
     const Place zone = PlaceOf(rock->MyWorkSpace());
-    if (zone && rock->IsActive() && IsShown(*zone) && IsInView(zone->Position()) && IsAnythingLeftToBuy()) {
+    if (zone && rock->IsActive() && IsShown(*zone) && IsInView(zone->Position()) && IsShortOfGems()) {
       offers.push_back(ToZone(zone));
     }
   }
@@ -533,10 +533,7 @@ std::vector<CasualPlayer::Goal> CasualPlayer::Offers() const {
       offers.push_back(ToZone(&gift->Object()));
     }
   }
-  std::optional<int> cheapest;
-  for (const std::optional<int>& price : prices) {
-    if (price && (!cheapest || *price < *cheapest)) cheapest = price;
-  }
+  const std::optional<int> cheapest = CheapestPrice();
   const bool canBuy = hasSeenMenu ? cheapest && WorldView::Gems() >= *cheapest : WorldView::Gems() > 0;
   const std::optional<Goal> pad = Known(world.UpgradePad().TutorialPoint());
   const Sightings::Seen* padSeen = sightings.Landmark(world.UpgradePad().TutorialPoint().Get());
@@ -637,6 +634,19 @@ bool CasualPlayer::IsTiredOf(const Goal& goal) const {
 
 bool CasualPlayer::IsAnythingLeftToBuy() const {
   return !hasSeenMenu || std::any_of(isLineFull.begin(), isLineFull.end(), [](bool isFull) { return !isFull; });
+}
+
+std::optional<int> CasualPlayer::CheapestPrice() const {
+  std::optional<int> cheapest;
+  for (const std::optional<int>& price : prices) {
+    if (price && (!cheapest || *price < *cheapest)) cheapest = price;
+  }
+  return cheapest;
+}
+
+bool CasualPlayer::IsShortOfGems() const {
+  const std::optional<int> cheapest = CheapestPrice();
+  return IsAnythingLeftToBuy() && !(hasSeenMenu && cheapest && WorldView::Gems() >= *cheapest);
 }
 
 bool CasualPlayer::IsStillWanted(const Goal& goal) const {

@@ -82,6 +82,11 @@ class CasualPlayer final : public ScriptedPlayer {
   bool IsTiredOf(const Goal& goal) const;
   /// Whether the upgrade menu, when it last read it, had anything left to buy; gems matter only then.
   bool IsAnythingLeftToBuy() const;
+  /// The lowest price the menu showed when it last read each line; none before it has seen one to pay.
+  std::optional<int> CheapestPrice() const;
+  /// Whether more gems would buy anything: there is something left, and the counter shows less than its price. One
+  /// who can already pay goes to spend before mining on.
+  bool IsShortOfGems() const;
   bool IsStillWanted(const Goal& goal) const;
   bool IsShut(Place place) const;
   engine::Vec2 Where(const Goal& goal) const;
