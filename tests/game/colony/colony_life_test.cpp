@@ -11,6 +11,7 @@
 #include "game/colony/hit_point.h"
 #include "game/colony/items/item_distributor.h"
 #include "game/colony/items/item_sweeper.h"
+#include "game/colony/map_manager.h"
 #include "game/colony/work/eat_queue.h"
 #include "game/colony/work/ring_cue.h"
 #include "game/foundation/level_value.h"
@@ -364,6 +365,25 @@ TEST_F(ColonyLife, ARingIsLitWhileThePlayerLoadedAsItIsWouldBeTakenInThereAndDim
     const float alpha = Get<engine::ModelView>(std::string(c.zone) + "/Marking/Ring").Tint().a;
     EXPECT_EQ(alpha == 1, c.isLit);
   }
+}
+
+// The door tests its rule as the ant comes on: one loaded while it stands there is not taken in, and its ring says so.
+TEST_F(ColonyLife, ARingThatTheAntStandsOnUntakenIsDimUntilItStepsOffAndOnAgain) {
+  LoadColony();
+  const Vec3 door = MapManager::Main()->GetDoorPoint()->Position();
+  const RingCue& cue = Get<RingCue>("Colony/Door");
+  PlayerAnt().WarpTo(door);
+  Step(2);
+  EXPECT_FALSE(cue.IsLit()) << "empty-handed";
+  Give(PlayerAnt().MyBox(), "0");
+  Wait(0.5F);
+  EXPECT_EQ(PlayerAnt().MyBox().ItemSave(), "0") << "the door took an ant in that came on without sand";
+  EXPECT_FALSE(cue.IsLit()) << "standing on it untaken";
+  PlayerAnt().WarpTo(door + Vec3(0, 0, -2));
+  Step(2);
+  EXPECT_TRUE(cue.IsLit()) << "off it, with sand";
+  PlayerAnt().WarpTo(door);
+  EXPECT_TRUE(WaitUntil([] { return PlayerAnt().MyBox().ItemSave().empty(); }, 2)) << "back on, the sand goes out";
 }
 
 TEST_F(ColonyLife, AnEmptyBedHasAHollowForAnEggThatGlowsWhileThePlayerCarriesOneAndATakenBedACover) {

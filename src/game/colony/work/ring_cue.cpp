@@ -1,12 +1,23 @@
 #include "game/colony/work/ring_cue.h"
 
+#include <algorithm>
+
 #include "engine/content/fields.h"
+#include "engine/core/clocks.h"
 #include "engine/draw/model_view.h"
+#include "engine/physics/collider.h"
 #include "game/colony/ants/player.h"
 #include "game/colony/ants/worker.h"
 #include "game/colony/work/work_space.h"
 
 namespace game {
+
+namespace {
+
+/// How long the ant stands untaken on a ring before it dims.
+constexpr float kPassedOverSeconds = 0.3F;
+
+}  // namespace
 
 void RingCue::Describe(engine::Fields& fields) {
   fields.Sibling("zone", zone);
@@ -17,7 +28,20 @@ void RingCue::Describe(engine::Fields& fields) {
 
 void RingCue::FirstFrame() { player = Player::Main(); }
 
-void RingCue::Update() { Light(!player || zone->Admits(player->Ant())); }
+void RingCue::Update() {
+  // A zone that re-arms after each job takes the ant in again a frame later: that is no reason to dim.
+  passedOverSeconds = player && IsPassedOver() ? passedOverSeconds + engine::Time().Step() : 0;
+  Light(!player || (zone->Admits(player->Ant()) && passedOverSeconds < kPassedOverSeconds));
+}
+
+bool RingCue::IsPassedOver() const {
+  const auto* trigger = zone->Object().Get<engine::Collider>();
+  const auto* body = player->Ant().Object().Get<engine::Collider>();
+  if (trigger == nullptr || body == nullptr || !trigger->IsSwitchedOn()) return false;
+  const auto& workers = zone->BeginWorkers();
+  return trigger->Outline().Touches(body->Outline()) &&
+         std::find(workers.begin(), workers.end(), &player->Ant()) == workers.end();
+}
 
 void RingCue::Light(bool flag) {
   if (static_cast<int>(flag) == isLit) return;

@@ -11,7 +11,9 @@ class Player;
 class WorkSpace;
 
 /// Dims a zone's marking while the player ant, loaded as it is, would not be taken in: a plug while its box is full,
-/// the door while it carries no sand, a bed while it carries no egg. So a ring that is lit is one where work starts.
+/// the door while it carries no sand, a bed while it carries no egg. A zone tests its rule only as the ant comes onto
+/// its ring, so the ring is dim too while the ant stands on it untaken, as it does when it came on empty and was
+/// loaded there; stepping off and on again takes it in. So a ring that is lit is one where work starts.
 /// It changes only how the marking looks; what is `litOnly` shows only while the ring is lit.
 class RingCue final : public engine::Component {
  public:
@@ -23,6 +25,8 @@ class RingCue final : public engine::Component {
 
  private:
   void Light(bool flag);
+  /// The player ant stands on the ring and the zone has not taken it in.
+  bool IsPassedOver() const;
 
   engine::Handle<WorkSpace> zone;
   /// Found once: a scene without the player ant lights every ring.
@@ -32,6 +36,7 @@ class RingCue final : public engine::Component {
   engine::Color dim{0.72F, 0.69F, 0.66F, 0.62F};
   /// Unknown until the first frame.
   int isLit = -1;
+  float passedOverSeconds = 0;
 };
 
 }  // namespace game
