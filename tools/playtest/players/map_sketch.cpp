@@ -320,18 +320,7 @@ void MapSketch::CloseSlivers() {
     patch.assign(1, first);
     reached.at(first) = true;
     for (std::size_t i = 0; i < patch.size(); ++i) {
-      const Cell cell = patch[i];
-      const int column = cell % columns;
-      const int row = cell / columns;
-      for (const auto [dx, dy] : kSides) {
-        const int x = column + dx;
-        const int y = row + dy;
-        if (x < 0 || y < 0 || x >= columns || y >= rows) continue;
-        if (const Cell next = y * columns + x; open.at(next) && !reached.at(next)) {
-          reached.at(next) = true;
-          patch.push_back(next);
-        }
-      }
+      ForNewOpenSides(patch[i], reached, [&](Cell next) { patch.push_back(next); });
     }
     if (patch.size() < kLeastFloor) {
       for (const Cell cell : patch) open.at(cell) = false;
@@ -357,17 +346,7 @@ std::optional<Vec2> MapSketch::NearestReachable(Vec2 from, Vec2 to) const {
       nearestDistance = distance;
       nearest = cell;
     }
-    const int column = cell % columns;
-    const int row = cell / columns;
-    for (const auto [dx, dy] : kSides) {
-      const int x = column + dx;
-      const int y = row + dy;
-      if (x < 0 || y < 0 || x >= columns || y >= rows) continue;
-      if (const Cell next = y * columns + x; open.at(next) && !reached.at(next)) {
-        reached.at(next) = true;
-        frontier.push_back(next);
-      }
-    }
+    ForNewOpenSides(cell, reached, [&](Cell next) { frontier.push_back(next); });
   }
   if (!nearest) return std::nullopt;
   return Middle(*nearest);
@@ -394,6 +373,21 @@ std::optional<MapSketch::Cell> MapSketch::OpenCellNear(Vec2 point, float reach) 
     nearest = cell;
   });
   return nearest;
+}
+
+template <class Take>
+void MapSketch::ForNewOpenSides(Cell cell, std::vector<bool>& reached, const Take& take) const {
+  const int column = cell % columns;
+  const int row = cell / columns;
+  for (const auto [dx, dy] : kSides) {
+    const int x = column + dx;
+    const int y = row + dy;
+    if (x < 0 || y < 0 || x >= columns || y >= rows) continue;
+    if (const Cell next = y * columns + x; open.at(next) && !reached.at(next)) {
+      reached.at(next) = true;
+      take(next);
+    }
+  }
 }
 
 template <class Take>

@@ -59,6 +59,9 @@ class MapSketch {
   /// Calls `take` with each cell of the square around `point` out to `reach`, and how far its middle lies from it.
   template <class Take>
   void ForCellsWithin(engine::Vec2 point, float reach, const Take& take) const;
+  /// Calls `take` with each open cell beside `cell` that `reached` does not hold yet, and marks it there.
+  template <class Take>
+  void ForNewOpenSides(Cell cell, std::vector<bool>& reached, const Take& take) const;
   bool IsClear(engine::Vec2 from, engine::Vec2 to) const;
   /// The point of the sketch that lies nearest `to` among those that can be walked to from `from`.
   std::optional<engine::Vec2> NearestReachable(engine::Vec2 from, engine::Vec2 to) const;
