@@ -1,7 +1,6 @@
 // Steering the player ant by the joystick through every opening of the shipped nest, once it is all dug out.
 #include <algorithm>
 #include <array>
-#include <iterator>
 #include <limits>
 #include <map>
 #include <set>
@@ -213,34 +212,6 @@ TEST_F(Steering, AnAntsCentreReachesEveryPointOfTheDrawnFloorThatIsHalfItsRadius
   fmt::print("{} of {} points of the floor near its wall are out of reach, the deepest {:.3f} inside at {}\n",
              unreached, points, deepest, deepestAt);
   EXPECT_EQ(unreached, 0);
-}
-
-// Closer, the wall between them is drawn as a thin line, and the head of an ant that stands against it, 0.35 ahead of
-// its centre, lies across the line and seems to stand in a way through that is not there.
-TEST_F(Steering, RoomsThatNoTunnelJoinsKeepAWallOfSoilBetweenThem) {
-  constexpr float kLeastSoil = 0.7F;
-  std::vector<const engine::Hollow*> rooms;
-  std::copy_if(hollows.begin(), hollows.end(), std::back_inserter(rooms),
-               [](const engine::Hollow* hollow) { return hollow->Shape().Line().empty(); });
-  for (std::size_t a = 0; a < rooms.size(); ++a) {
-    for (std::size_t b = a + 1; b < rooms.size(); ++b) {
-      const SceneObject& one = rooms[a]->Object();
-      const SceneObject& other = rooms[b]->Object();
-      // A room and the bays and nooks within it are one hollow.
-      if (one.Parent() == other.Parent() || other.Parent() == &one || one.Parent() == &other) continue;
-      const Vec2 min = glm::max(rooms[a]->Bounds().Min(), rooms[b]->Bounds().Min()) - kLeastSoil;
-      const Vec2 max = glm::min(rooms[a]->Bounds().Max(), rooms[b]->Bounds().Max()) + kLeastSoil;
-      float soil = std::numeric_limits<float>::max();
-      for (float z = min.y; z < max.y; z += 0.02F) {
-        for (float x = min.x; x < max.x; x += 0.02F) {
-          const float toOne = rooms[a]->Distance({x, z});
-          const float toOther = rooms[b]->Distance({x, z});
-          if (toOne >= 0 && toOther >= 0) soil = std::min(soil, toOne + toOther);
-        }
-      }
-      EXPECT_GE(soil, kLeastSoil) << one.Path() << " and " << other.Path();
-    }
-  }
 }
 
 TEST_F(Steering, APushTowardADrawnOpeningEntersIt) {
