@@ -29,18 +29,21 @@ void RingCue::Describe(engine::Fields& fields) {
 void RingCue::FirstFrame() { player = Player::Main(); }
 
 void RingCue::Update() {
+  if (!player) return Light(true);
+  const bool isTaken = zone->Admits(player->Ant());
   // A zone that re-arms after each job takes the ant in again a frame later: that is no reason to dim.
-  passedOverSeconds = player && IsPassedOver() ? passedOverSeconds + engine::Time().Step() : 0;
-  Light(!player || (zone->Admits(player->Ant()) && passedOverSeconds < kPassedOverSeconds));
+  passedOverSeconds = isTaken && IsPassedOver() ? passedOverSeconds + engine::Time().Step() : 0;
+  Light(isTaken && passedOverSeconds < kPassedOverSeconds);
 }
 
 bool RingCue::IsPassedOver() const {
   const auto* trigger = zone->Object().Get<engine::Collider>();
   const auto* body = player->Ant().Object().Get<engine::Collider>();
   if (trigger == nullptr || body == nullptr || !trigger->IsSwitchedOn()) return false;
+  // The cheap test first: most rings are not passed over because the ant is already taken in or far off.
   const auto& workers = zone->BeginWorkers();
-  return trigger->Outline().Touches(body->Outline()) &&
-         std::find(workers.begin(), workers.end(), &player->Ant()) == workers.end();
+  return std::find(workers.begin(), workers.end(), &player->Ant()) == workers.end() &&
+         trigger->Outline().Touches(body->Outline());
 }
 
 void RingCue::Light(bool flag) {
