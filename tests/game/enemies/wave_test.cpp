@@ -3,8 +3,11 @@
 #include <climits>
 
 #include "engine/camera/camera.h"
+#include "engine/content/prefab.h"
 #include "engine/core/device.h"
+#include "engine/core/roster.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sign_bounds.h"
 #include "game/design/level_designer.h"
 #include "game/enemies/level_viewer.h"
 #include "game/enemies/surface_test.h"
@@ -145,6 +148,31 @@ TEST_F(Wave, APosterKeepsItsSizeFromWaveToWaveOnAScreenOfAnySize) {
   const auto& posters = WantedManager::Main()->BeginActiveBoards();
   ASSERT_EQ(posters.size(), 2U);
   for (const WantedBoard* poster : posters) EXPECT_NEAR(poster->Object().Scale().x, 2, 0.01F);
+}
+
+TEST_F(Wave, TheFrameRateOfADebugRunStandsClearOfTheInsectCountsOnAnyScreen) {
+  BeginAt(4);
+  engine::Prefab<engine::SceneObject>("debug/frame_rate").Instantiate().SetActive(true);
+  for (const engine::Vec2& screen : {engine::Vec2(540, 960), engine::Vec2(540, 1260), engine::Vec2(720, 960)}) {
+    Shared<engine::Screen>().Resize(screen);
+    Wait(1);
+    std::vector<engine::Rect> pills;
+    std::vector<engine::Rect> kept;
+    for (const engine::SignBounds* bounds : engine::Roster<engine::SignBounds>::Members()) {
+      if (bounds->Side() == engine::SignBounds::Keeps::Below) pills.push_back(bounds->ScreenRect());
+      if (bounds->Side() == engine::SignBounds::Keeps::Outside) kept.push_back(bounds->ScreenRect());
+    }
+    ASSERT_EQ(pills.size(), 2U) << "the wave and its count of insects";
+    ASSERT_EQ(kept.size(), 1U) << "the frame rate";
+    // What the pills' lips and shadows add below them, and a gap.
+    const float clearance = 12 * std::min(screen.x / 540, screen.y / 960);
+    for (const engine::Rect& pill : pills) {
+      const bool isBeside = kept[0].Max().x <= pill.x || kept[0].x >= pill.Max().x;
+      EXPECT_TRUE(isBeside || kept[0].Max().y <= pill.y - clearance)
+          << "at " << screen.x << " x " << screen.y << ", the rate's top " << kept[0].Max().y << " under a pill at "
+          << pill.y;
+    }
+  }
 }
 
 TEST_F(Wave, TheNextIsDueWhenAllAreButcheredAndFiveFoodAtMostIsLeft) {
