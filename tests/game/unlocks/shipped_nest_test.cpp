@@ -10,6 +10,7 @@
 #include "game/colony/ants/queen.h"
 #include "game/colony/items/item_box.h"
 #include "game/foundation/pool_manager.h"
+#include "game/unlocks/work_presenter_sand.h"
 #include "game/upgrades/level_menu.h"
 #include "nest_fixture.h"
 
@@ -129,6 +130,26 @@ TEST_F(ShippedNest, HasAnEggForEverySlotThatStartsEmptyAndAFeederAndTwoFightersB
   EXPECT_EQ(Queen::Main()->LevelCount(), std::ssize(packs) - std::ssize(born));
   std::ranges::sort(born);
   EXPECT_EQ(born, (std::vector{WorkerType::Battle, WorkerType::Battle, WorkerType::Sheff}));
+}
+
+// The first room is dug one sand at a time, as the player ant would: only the last sand completes it.
+TEST_F(ShippedNest, TheFirstRoomCompletesAtItsLastSandAndNotBefore) {
+  UnlockArea& area = Get<UnlockArea>("Nest/FirstRoom/Area");
+  ItemBox& load = PlayerAnt().MyBox();
+  const int step = Data().unlockStep->Value();
+  ASSERT_GT(area.StackSandCount(), 1);
+  while (area.StackSandCount() > 0) {
+    const int before = area.StackSandCount();
+    SCOPED_TRACE(before);
+    area.WorkPresenter()->ICompleteAction(PlayerAnt());
+    Wait(Item::JumpAnimateDuration + 0.25F);
+    EXPECT_EQ(area.StackSandCount(), before - 1);
+    EXPECT_EQ(area.IsCompletedMode(), before == 1);
+    EXPECT_EQ(Data().unlockStep->Value(), before == 1 ? area.UnlockStep() + 1 : step);
+    Item* const sand = load.DequeueItem(ItemType::Sand);
+    ASSERT_NE(sand, nullptr);
+    PoolManager::RePool(*sand);
+  }
 }
 
 // The nest's queen one piece of food short of her last threshold: that piece lays her last egg, and from then on
