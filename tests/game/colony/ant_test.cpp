@@ -6,6 +6,7 @@
 #include "game/colony/hit_point.h"
 #include "game/colony/work/eat_queue.h"
 #include "game/foundation/input_manager.h"
+#include "game/foundation/level_value.h"
 #include "support/colony_test.h"
 
 namespace game {
@@ -106,9 +107,10 @@ TEST_F(AntTest, BoughtStepsMakeItStronger) {
   EXPECT_EQ(PlayerAnt().MyBox().Capacity(), 5);
   EXPECT_FLOAT_EQ(fighter.GetWorkSpeed(WorkType::GetSand), 0.9F);
   EXPECT_FLOAT_EQ(nav.Speed(), speed + 0.5F);
-  EXPECT_EQ(fighter.HPValue(), 50);
+  const int hitPoints = fighter.HPValue();
+  EXPECT_EQ(hitPoints, fighter.HPGauge().HP().DefaultValue());
   fighter.ToRefresh();
-  EXPECT_EQ(fighter.HPValue(), 70);
+  EXPECT_EQ(fighter.HPValue(), hitPoints + 20);
 
   seed = 99;
   Restart();
