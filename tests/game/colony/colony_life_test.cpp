@@ -110,7 +110,7 @@ TEST_F(ColonyLife, ADiggerThatCollapsesAtTheDoorIsFedByAFeederAndGetsUp) {
   EXPECT_LT(glm::distance(digger.Position(), Find(kDigger).Position()), 0.1F);
 
   ASSERT_TRUE(WaitUntil([&] { return !digger.IsDie(); }, 30));
-  EXPECT_EQ(digger.HPValue(), 60);
+  EXPECT_EQ(digger.HPValue(), digger.HPGauge().HP().DefaultValue());
   EXPECT_TRUE(EatQueue::Main()->Hungriness().empty());
   EXPECT_FALSE(digger.FoodSweeper().Object().IsActiveSelf());
   Wait(30);

@@ -351,6 +351,35 @@ TEST_F(WaveSheets, EveryShippedInsectTakesItsRowAndHasRoomForTheMostFood) {
   }
 }
 
+// The shipped table's last row is its last wave, and every wave past the table brings that row again.
+TEST_F(WaveSheets, TheLastShippedRowIsTheLastWaveAndRepeatsBeyondIt) {
+  Load("[]");
+  const LevelDesigner& design = LevelDesigner::Instance();
+  const Sheet table(content.Text("sheets/waves.tsv"), "waves.tsv");
+  const std::vector<Sheet::Row>& rows = table.Rows();
+  ASSERT_EQ(design.MaxWave(), std::ssize(rows));
+  const Sheet::Row& lastRow = rows.back();
+  std::vector<int> lastCounts(design.EnemyPrefabCount());
+  bool isBossRow = false;
+  for (int kind = 0; kind + 2 < lastRow.Size(); ++kind) {
+    lastCounts[kind] = lastRow.Read<int>(kind + 2);
+    isBossRow = isBossRow || (LevelDesigner::IsBossIndex(kind) && lastCounts[kind] > 0);
+  }
+
+  for (const auto& [level, isOverFlow] :
+       {std::pair{design.MaxWave(), false}, {design.MaxWave() + 1, true}, {design.MaxWave() + 40, true}}) {
+    SCOPED_TRACE(level);
+    bool isBeyond = !isOverFlow;
+    EXPECT_EQ(design.ClampWaveLevel(level, isBeyond), design.MaxWave());
+    EXPECT_EQ(isBeyond, isOverFlow);
+    EXPECT_EQ(design.CheckIsBossLevel(level), isBossRow);
+    EXPECT_EQ(design.GetLevelDuration(level - 1), lastRow.Read<float>(1));
+    std::vector<int> counts(design.EnemyPrefabCount());
+    for (const Handle<Enemy>& enemy : design.CreateNewWaveEnemies(level, false)) ++counts.at(enemy->PrefabIndex());
+    EXPECT_EQ(counts, lastCounts);
+  }
+}
+
 TEST_F(WaveSheets, ABadSheetGivesItsRowAndTheReason) {
   const std::array<std::string, 3> cases[] = {
       {"waves", "1\t1\t1\n3\t1\t1", "waves.tsv:2: wave 2 belongs here"},
