@@ -131,6 +131,11 @@ CasualPlayer::CasualPlayer(const WorldView& world, std::uint64_t seed, bool take
 
 void CasualPlayer::Act(Finger& finger, float seconds) {
   now += seconds;
+  // With the phone put down it sees nothing and touches nothing; an advert left up waits for it.
+  if (isAway) {
+    finger.Lift();
+    return KeepHours(seconds, false);
+  }
   if (reader.CloseAdvert(finger, seconds)) return;
   const bool isInGame = world.IsInGame();
   const bool isScreenUp = isInGame && (world.Menu().IsActive() || AnswerScreens(finger, 0));
