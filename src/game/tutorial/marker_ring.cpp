@@ -1,7 +1,9 @@
 #include "game/tutorial/marker_ring.h"
 
 #include "engine/content/fields.h"
+#include "engine/draw/model_view.h"
 #include "engine/physics/collider.h"
+#include "game/colony/work/ring_cue.h"
 #include "game/colony/work/work_space.h"
 #include "game/tutorial/arrow_manager.h"
 
@@ -11,6 +13,7 @@ void MarkerRing::Describe(engine::Fields& fields) {
   fields.Required("arrows", arrows);
   fields.Required("ring", ring);
   fields.Optional("outside", outside);
+  fields.Optional("dim", dim);
 }
 
 void MarkerRing::LateUpdate() {
@@ -20,8 +23,12 @@ void MarkerRing::LateUpdate() {
   const engine::SceneObject* zoneRing = zone != nullptr ? zone->Object().Find("Marking/Ring") : nullptr;
   const bool isRinged = trigger != nullptr && zoneRing != nullptr;
   ring->SetActive(isRinged);
+  if (!isRinged) return;
   // The trigger is what takes the ant in, and the zone's ring is drawn at its radius.
-  if (isRinged) ring->SetLocalScale(engine::Vec3(2 * (trigger->Outline().radius + outside)));
+  ring->SetLocalScale(engine::Vec3(2 * (trigger->Outline().radius + outside)));
+  const RingCue* cue = zone->Object().Get<RingCue>();
+  const bool isLit = cue == nullptr || cue->IsLit();
+  ring->Get<engine::ModelView>()->Material().SetColor(engine::ModelView::kTint, isLit ? engine::Color{} : dim);
 }
 
 }  // namespace game

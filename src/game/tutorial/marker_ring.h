@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/draw/material.h"
 #include "engine/scene/component.h"
 
 namespace game {
@@ -8,7 +9,8 @@ class ArrowManager;
 
 /// Lays the tutorial marker's ring on the ring of the zone it points at, just outside that ring's line, so that the
 /// ring the tutorial lights is the one that takes the player ant in. A target without a zone ring, such as an insect
-/// or the upgrade pad, gets no ring: the marker's arrow shows it.
+/// or the upgrade pad, gets no ring: the marker's arrow shows it. It is dimmed with the zone's own ring, while the ant
+/// as it is loaded, or standing on it untaken, would not be taken in.
 ///
 ///     MarkerRing: {arrows: /Guide, ring: Ring}    the ring's model is one unit across at a local scale of 1
 class MarkerRing final : public engine::Component {
@@ -21,6 +23,7 @@ class MarkerRing final : public engine::Component {
   engine::Handle<engine::SceneObject> ring;
   /// How far the middle of the marker's line lies outside the zone's ring.
   float outside = 0.03F;
+  engine::Color dim{0.72F, 0.69F, 0.66F, 0.62F};
 };
 
 }  // namespace game

@@ -1,6 +1,9 @@
 #include "game/tutorial/arrow_manager.h"
 
 #include "engine/draw/model_view.h"
+#include "game/colony/items/item.h"
+#include "game/colony/items/item_box.h"
+#include "game/unlocks/nest_fixture.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -92,6 +95,34 @@ TEST_F(Arrows, TheMarkersRingLiesJustOutsideTheRingOfTheZoneItPointsAtAndNowhere
   arrows->AddTarget(Find("A"), 1, 1);
   Step();
   EXPECT_TRUE(IsShown("Marker") && !IsShown("Marker/Ring"));
+}
+
+/// The tutorial's arrows over the shipped nest, with the player ant at home.
+class ArrowsInTheNest : public test::NestFixture {
+ protected:
+  void SetUp() override {
+    LoadNest(R"(
+- {template: nest/nest}
+- {template: nest/gems}
+- {template: nest/setup}
+- {template: tutorial/guide}
+- {name: Tutorial, Canvas: {}, children: [{name: Hand, UiRect: {}}]}
+)");
+  }
+};
+
+TEST_F(ArrowsInTheNest, TheMarkersRingIsDimmedWithTheRingOfItsZone) {
+  Get<ArrowManager>("Guide").AddTarget(Find("Colony/Door"), 1, 1);
+  Step(2);
+  const auto markerTint = [this] { return Get<engine::ModelView>("Marker/Ring").Tint(); };
+  const auto doorTint = [this] { return Get<engine::ModelView>("Colony/Door/Marking/Ring").Tint(); };
+  // Without sand the door would not take the ant in.
+  EXPECT_NE(doorTint(), engine::Color{});
+  EXPECT_EQ(markerTint(), doorTint());
+  PlayerAnt().MyBox().Enqueue(Item::TakeFromPool(ItemType::Sand));
+  Step(2);
+  EXPECT_EQ(doorTint(), engine::Color{});
+  EXPECT_EQ(markerTint(), engine::Color{});
 }
 
 }  // namespace
