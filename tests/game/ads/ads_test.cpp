@@ -1,4 +1,6 @@
+#include <cmath>
 #include <map>
+#include <string>
 
 #include "engine/audio/audio_listener.h"
 #include "engine/core/device.h"
@@ -87,6 +89,27 @@ TEST_F(Adverts, TheCountdownLeadsToAnInterstitialWithTheSoundOffAndBackOn) {
   EXPECT_TRUE(Ads().IsAllAdsReady());
   EXPECT_EQ(Sent("analytics ad action=Show type=Interstitial").size(), 1U);
   EXPECT_EQ(prefs.GetInt("InterstitialEventKey"), 1);
+}
+
+TEST_F(Adverts, TheCountdownShowsItsLastSecondToTheEndAndAsksOnTheFrameItRunsOut) {
+  Wait(10);
+  Ads::InterstitialTimer::Main()->ResetTimer();
+  const std::string span = Countdown();
+  const int framesPerSecond = static_cast<int>(std::lround(1 / frameSeconds));
+  const auto asked = [this] { return Sent("show format=Interstitial").size(); };
+
+  Step((std::stoi(span) - 1) * framesPerSecond - 1);
+  EXPECT_EQ(Countdown(), "2");
+  Step();
+  EXPECT_EQ(Countdown(), "1");
+  Step(framesPerSecond - 1);
+  EXPECT_EQ(Countdown(), "1");
+  EXPECT_TRUE(IsCountdownShown());
+  EXPECT_EQ(asked(), 0U);
+  EXPECT_FALSE(IsAdvertUp());
+  Step();
+  EXPECT_EQ(Countdown(), span);
+  EXPECT_EQ(asked(), 1U);
 }
 
 TEST_F(Adverts, OverAPausedGameOnlyTheUnscaledCountdownRunsAndThePauseOutlastsTheAdvert) {

@@ -124,6 +124,27 @@ TEST_F(WorkSpaceTest, TimesJobsByItsSettings) {
   }
 }
 
+TEST_F(WorkSpaceTest, AJobIsDoneOnTheFrameItsTimeFillsAndNotOneFrameBefore) {
+  // A fighter of speed 3 on a job of 3 seconds, at 32 frames a second: each frame adds exactly 3/32 of a second.
+  frameSeconds = 1.0F / 32;
+  constexpr int kFramesPerJob = 32;
+  for (const bool isSpread : {true, false}) {
+    SCOPED_TRACE(isSpread);
+    WorkSpace& zone = LoadZone(fmt::format("type: Battle, seconds: 3, spread: {}", isSpread));
+    zone.SetWork(&owner, true);
+    PutToWork(0);
+    const Worker& ant = AntOf(SlotPath(0));
+    const auto timer = [&] { return isSpread ? ant.BeginPrimalWorkTime() : zone.BeginWorkTime(); };
+    ASSERT_TRUE(WaitUntil([&] { return timer() > 0; }, 1));
+
+    Step(kFramesPerJob - 2);
+    EXPECT_FLOAT_EQ(timer(), zone.BaseWorkTime() * (kFramesPerJob - 1) / kFramesPerJob);
+    EXPECT_EQ(owner.total, 0);
+    Step();
+    EXPECT_EQ(owner.total, 1);
+  }
+}
+
 TEST_F(WorkSpaceTest, AnOwnerThatIsGoneGetsNoFurtherJob) {
   // Two ants finish together in a spread zone, or the zone's own event does away with the owner.
   for (const bool isSpread : {true, false}) {

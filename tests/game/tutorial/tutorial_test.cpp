@@ -163,6 +163,27 @@ TEST_F(MendedTutorial, APhaseThatCallsNoFirstWaveIsMendedIntoTheStepThatDoes) {
   }
 }
 
+TEST_F(MendedTutorial, TheLastPhaseIsReachedWhenTheFirstWaveIsClearedAndHoldsAcrossRestarts) {
+  StartIn(16);
+  ASSERT_TRUE(WaitUntil([&] { return Phase() == 17; }, 40));
+  for (Enemy* enemy : WaveManager::Main()->WaveEnemies()) enemy->TakeDamage(1'000'000);
+  Step();
+  ASSERT_EQ(Phase(), 18);
+
+  for (int restart = 0; restart < 2; ++restart) {
+    SCOPED_TRACE(restart);
+    Restart();
+    Wait(15.1F);
+    EXPECT_EQ(Phase(), 18);
+    EXPECT_FALSE(TutorialManager::Main()->IsEnabled());
+    EXPECT_EQ(ArrowManager::Main()->CurrentTarget(), nullptr);
+    EXPECT_TRUE(Queen::Main()->IsEatActive());
+    EXPECT_FALSE(Get<UnlockArea>("Nest/UpgradeRoom/Area").IsAbsoluteLock());
+    EXPECT_TRUE(Get<Rewards::RewardItemEmitter>("Rewards/GemGift").IsEnabled());
+    EXPECT_NE(EnemyManager::Main()->FindAnyEnemy(), nullptr);
+  }
+}
+
 TEST_F(Tutorial, TheMenuIsGivenBackWholeWhenEveryKindWasUpgradedBeforeARestart) {
   for (const std::string kind : {"Player", "Worker", "Battle", "Sheff"}) prefs.SetInt(kind + "_UpgradeSaveData", 1);
   StartIn(12, {"Nest/FirstRoom", "Nest/FoodRoom", "Gems/FirstGems", "Nest/UpgradeRoom"});

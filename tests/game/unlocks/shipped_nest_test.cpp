@@ -10,6 +10,9 @@
 #include "game/colony/ants/queen.h"
 #include "game/colony/items/item_box.h"
 #include "game/foundation/pool_manager.h"
+#include "game/unlocks/gem_rock.h"
+#include "game/unlocks/gem_rock_pack.h"
+#include "game/unlocks/gem_unlock_manager.h"
 #include "game/unlocks/work_presenter_sand.h"
 #include "game/upgrades/level_menu.h"
 #include "nest_fixture.h"
@@ -184,6 +187,52 @@ TEST_F(ShippedNest, TheQueensLastThresholdLaysHerLastEggAndThenHerGaugeShowsMax)
   EXPECT_EQ(queen.Level().Value(), queen.LevelCount());
   EXPECT_FALSE(Queen::IsAnyExistEgg()) << "there is no egg beyond the last";
   EXPECT_EQ(text("/Gauge/Text"), "MAX");
+}
+
+// Each gem room has as many rocks as its row of the link sheet gives it, the last of them too. Every one of them gives
+// up its last gem, goes dry, and is full again when the refill's minute is over and not before.
+TEST_F(ShippedNest, EveryRockOfEveryGemRoomGivesItsLastGemAndIsFullAgainAMinuteLater) {
+  const Gem::GemUnlockManager& gems = *Gem::GemUnlockManager::Main();
+  const auto& rows = gems.UnlockLinkCode().Rows();
+  ASSERT_EQ(rows.size(), gems.GemRockPacks().size());
+  std::vector<Gem::GemRock*> rocks;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const Gem::GemRockPack& pack = *gems.GemRockPacks()[i];
+    SCOPED_TRACE(pack.Object().Name());
+    const int count = rows[i].Read<int>(1);
+    ASSERT_GT(count, 0);
+    ASSERT_GE(std::ssize(pack.GemRocks()), count);
+    for (int position = 0; position < std::ssize(pack.GemRocks()); ++position) {
+      Gem::GemRock& rock = *pack.GemRocks()[position];
+      EXPECT_EQ(rock.Object().IsActiveSelf(), position < count) << rock.Object().Path();
+      if (position < count) rocks.push_back(&rock);
+    }
+    pack.Area()->SetMode(static_cast<int>(Mode::Completed));
+  }
+  Settle();
+
+  const int owned = Data().gemCount->Value();
+  for (Gem::GemRock* rock : rocks) {
+    SCOPED_TRACE(rock->Object().Path());
+    ASSERT_TRUE(rock->IsActive());
+    ASSERT_GT(rock->GemCount()->DefaultValue(), 1) << "a full rock has more than its last gem";
+    rock->GemCount()->SetValue(1);
+    rock->ICompleteAction(PlayerAnt());
+    EXPECT_EQ(rock->GemCount()->Value(), 0);
+    EXPECT_FALSE(rock->IsActive() || rock->MyWorkSpace()->Active());
+  }
+  EXPECT_EQ(Data().gemCount->Value(), owned + std::ssize(rocks));
+
+  Wait(Gem::GemRock::RespawnTime - 0.5F);
+  for (const Gem::GemRock* rock : rocks) EXPECT_EQ(rock->GemCount()->Value(), 0) << rock->Object().Path();
+  Wait(1);
+  for (Gem::GemRock* rock : rocks) {
+    SCOPED_TRACE(rock->Object().Path());
+    EXPECT_EQ(rock->GemCount()->Value(), rock->GemCount()->DefaultValue());
+    EXPECT_TRUE(rock->IsActive() && rock->MyWorkSpace()->Active());
+    rock->ICompleteAction(PlayerAnt());
+  }
+  EXPECT_EQ(Data().gemCount->Value(), owned + 2 * std::ssize(rocks)) << "a rock that is full again gives gems";
 }
 
 TEST_F(ShippedNest, HasEveryZoneAndHomeOnTheMeshAndNoHomeAtADigPoint) {
