@@ -12,7 +12,7 @@ namespace game {
 void MarkerRing::Describe(engine::Fields& fields) {
   fields.Required("arrows", arrows);
   fields.Required("ring", ring);
-  fields.Optional("outside", outside);
+  fields.Optional("inside", inside);
   fields.Optional("dim", dim);
 }
 
@@ -25,7 +25,7 @@ void MarkerRing::LateUpdate() {
   ring->SetActive(isRinged);
   if (!isRinged) return;
   // The trigger is what takes the ant in, and the zone's ring is drawn at its radius.
-  ring->SetLocalScale(engine::Vec3(2 * (trigger->Outline().radius + outside)));
+  ring->SetLocalScale(engine::Vec3(2 * (trigger->Outline().radius - inside)));
   const RingCue* cue = zone->Object().Get<RingCue>();
   const bool isLit = cue == nullptr || cue->IsLit();
   ring->Get<engine::ModelView>()->Material().SetColor(engine::ModelView::kTint, isLit ? engine::Color{} : dim);

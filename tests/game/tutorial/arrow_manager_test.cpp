@@ -77,9 +77,9 @@ TEST_F(Arrows, TheHandMovesUnderItsButtonAndLeavesTheWorldArrowAlone) {
   EXPECT_TRUE(IsShown("Marker") && !IsShown("Tutorial/Button/Hand"));
 }
 
-// What the tutorial rings is what takes the ant in: the marker's ring lies just outside the zone's own, whatever its
+// What the tutorial rings is what takes the ant in: the marker's line lies just within the zone's ring, whatever its
 // size, and a target that has no ring gets none.
-TEST_F(Arrows, TheMarkersRingLiesJustOutsideTheRingOfTheZoneItPointsAtAndNowhereElse) {
+TEST_F(Arrows, TheMarkersRingLiesJustWithinTheRingOfTheZoneItPointsAtAndNowhereElse) {
   const auto drawnRadius = [this](const std::string& ring) {
     return glm::length(Vec3(Get<engine::ModelView>(ring).Matrix() * engine::Vec4(0.5F, 0, 0, 0)));
   };
@@ -87,9 +87,10 @@ TEST_F(Arrows, TheMarkersRingLiesJustOutsideTheRingOfTheZoneItPointsAtAndNowhere
     arrows->AddTarget(Find(zone), 1, 1);
     Step();
     ASSERT_TRUE(IsShown("Marker/Ring")) << zone;
-    const float outside = drawnRadius("Marker/Ring") - drawnRadius(zone + "/Marking/Ring");
-    EXPECT_GT(outside, 0) << zone;
-    EXPECT_LT(outside, 0.05F) << zone;
+    // The middle of the marker's line, by half the line's width.
+    const float inside = drawnRadius(zone + "/Marking/Ring") - drawnRadius("Marker/Ring");
+    EXPECT_GT(inside, 0) << zone;
+    EXPECT_LT(inside, 0.03F) << zone;
     arrows->RemoveTarget(Find(zone));
   }
   arrows->AddTarget(Find("A"), 1, 1);
