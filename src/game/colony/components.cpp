@@ -23,6 +23,7 @@
 #include "game/colony/work/eat_queue.h"
 #include "game/colony/work/indicator.h"
 #include "game/colony/work/ring_cue.h"
+#include "game/colony/work/step_hint.h"
 #include "game/colony/work/work_space.h"
 
 namespace game {
@@ -47,6 +48,7 @@ void RegisterColony(engine::Registry& registry) {
   registry.Add<QueenWaitSign>("QueenWaitSign");
   registry.Add<RefreshSystem>("RefreshSystem");
   registry.Add<RingCue>("RingCue");
+  registry.Add<StepHint>("StepHint");
   registry.Add<LoadPile>("LoadPile");
   registry.Add<SurplusHeap>("SurplusHeap");
   registry.Add<Worker>("Worker");

@@ -378,21 +378,26 @@ TEST_F(ColonyLife, ARingIsLitWhileThePlayerLoadedAsItIsWouldBeTakenInThereAndDim
   }
 }
 
-// The door tests its rule as the ant comes on: one loaded while it stands there is not taken in, and its ring says so.
+// The door tests its rule as the ant comes on: one loaded while it stands there is not taken in, and its ring says so,
+// and a hint by the ant says what to do.
 TEST_F(ColonyLife, ARingThatTheAntStandsOnUntakenIsDimUntilItStepsOffAndOnAgain) {
   LoadColony();
   const Vec3 door = MapManager::Main()->GetDoorPoint()->Position();
   const RingCue& cue = Get<RingCue>("Colony/Door");
+  const auto isHinted = [] { return IsShown("Colony/Floating/StepHint"); };
   PlayerAnt().WarpTo(door);
   Step(2);
   EXPECT_FALSE(cue.IsLit()) << "empty-handed";
+  EXPECT_FALSE(isHinted()) << "empty-handed, there is nothing to step off for";
   Give(PlayerAnt().MyBox(), "0");
   Wait(0.5F);
   EXPECT_EQ(PlayerAnt().MyBox().ItemSave(), "0") << "the door took an ant in that came on without sand";
   EXPECT_FALSE(cue.IsLit()) << "standing on it untaken";
+  EXPECT_TRUE(isHinted()) << "standing on it untaken";
   PlayerAnt().WarpTo(door + Vec3(0, 0, -2));
   Step(2);
   EXPECT_TRUE(cue.IsLit()) << "off it, with sand";
+  EXPECT_FALSE(isHinted()) << "off it";
   PlayerAnt().WarpTo(door);
   EXPECT_TRUE(WaitUntil([] { return PlayerAnt().MyBox().ItemSave().empty(); }, 2)) << "back on, the sand goes out";
 }

@@ -4,6 +4,7 @@
 
 #include "engine/content/fields.h"
 #include "engine/core/clocks.h"
+#include "engine/core/roster.h"
 #include "engine/draw/model_view.h"
 #include "engine/physics/collider.h"
 #include "game/colony/ants/player.h"
@@ -12,18 +13,18 @@
 
 namespace game {
 
-namespace {
-
-/// How long the ant stands untaken on a ring before it dims.
-constexpr float kPassedOverSeconds = 0.3F;
-
-}  // namespace
-
 void RingCue::Describe(engine::Fields& fields) {
   fields.Sibling("zone", zone);
   fields.Required("marking", marking);
   fields.Optional("litOnly", litOnly);
   fields.Optional("dim", dim);
+}
+
+void RingCue::SwitchedOn() { engine::Roster<RingCue>::Join(this); }
+
+void RingCue::SwitchedOff() {
+  engine::Roster<RingCue>::Leave(this);
+  passedOverSeconds = 0;
 }
 
 void RingCue::FirstFrame() { player = Player::Main(); }

@@ -21,9 +21,18 @@ class RingCue final : public engine::Component {
   void FirstFrame() override;
   void Update() override;
 
+  void SwitchedOn() override;
+  void SwitchedOff() override;
+
   bool IsLit() const { return isLit != 0; }
+  /// The player ant has stood on the ring untaken long enough for the ring to dim, with a load that would be taken in
+  /// as it came on.
+  bool IsStoodOnUntaken() const { return passedOverSeconds >= kPassedOverSeconds; }
 
  private:
+  /// How long the ant stands untaken on a ring before it dims.
+  static constexpr float kPassedOverSeconds = 0.3F;
+
   void Light(bool flag);
   /// The player ant stands on the ring and the zone has not taken it in.
   bool IsPassedOver() const;
