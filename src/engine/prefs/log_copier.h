@@ -32,11 +32,12 @@ class LogCopier {
   LogCopier(const LogCopier&) = delete;
   LogCopier& operator=(const LogCopier&) = delete;
 
-  /// The right to commit to the save, or none while a copy is due or being made.
-  std::unique_lock<std::mutex> TryToHold() {
-    // Without this a writer that commits again at once would keep the thread from its turn.
+  /// The right to commit to the save, or none while a copy is due or being made. Otherwise the thread holds the save
+  /// only for as long as it takes to see that nothing is due.
+  std::unique_lock<std::mutex> HoldUnlessCopying() {
+    // Only the writer makes a copy due, so one that is not due now cannot become due before the writer holds the save.
     if (isDue.load()) return {};
-    return std::unique_lock(mutex, std::try_to_lock);
+    return std::unique_lock(mutex);
   }
   /// The same, waiting for it.
   std::unique_lock<std::mutex> Hold() { return std::unique_lock(mutex); }

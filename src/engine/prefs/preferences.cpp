@@ -120,7 +120,7 @@ bool Preferences::Commit(bool waits) {
 }
 
 bool Preferences::Write(bool durably, bool waits) {
-  const std::unique_lock held = waits ? copier->Hold() : copier->TryToHold();
+  const std::unique_lock held = waits ? copier->Hold() : copier->HoldUnlessCopying();
   // The copier is waiting for the disk. This frame's changes join the next one's rather than wait with it.
   if (!held) return false;
   PrefsFile& file = folder->File();
