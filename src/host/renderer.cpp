@@ -15,7 +15,7 @@ constexpr engine::Color kBackground{0.169F, 0.102F, 0.071F};
 
 Renderer::Renderer(const engine::Content& content) : world(content.PathOf("shaders")), ui(content) {}
 
-gl::DrawCount Renderer::Draw() {
+gl::DrawCount Renderer::Draw(std::span<const engine::Rect> drawnOver) {
   const engine::Vec2 screen = engine::Shared<engine::Screen>().Size();
   glViewport(0, 0, static_cast<GLsizei>(screen.x), static_cast<GLsizei>(screen.y));
   const engine::Camera* camera = engine::Camera::Main();
@@ -39,6 +39,7 @@ gl::DrawCount Renderer::Draw() {
   // The foreground's figures go over the canvases in the world and under those of the foreground. Where they overlap
   // none of the first, they go with the rest of the world, in its last call.
   const std::optional<engine::Rect> figures = world.Gather(view);
+  ui.SetDrawnOver(drawnOver);
   const bool areBetween =
       ui.Gather({UiPass::Part::World, UiPass::Part::Figures, UiPass::Part::Foreground, UiPass::Part::Screen}, figures,
                 world.IsCheap());

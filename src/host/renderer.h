@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "host/gl/draw_count.h"
 #include "host/ui/ui_pass.h"
 #include "host/world/world_pass.h"
@@ -19,8 +21,9 @@ class Renderer {
  public:
   explicit Renderer(const engine::Content& content);
 
-  /// Draws one frame at the size of the run's `Screen`, and says what that took.
-  gl::DrawCount Draw();
+  /// Draws one frame at the size of the run's `Screen`, and says what that took. `drawnOver` are the pixels of what
+  /// will be drawn over it afterwards, such as the debug panel's tab, which the world's signs keep clear of.
+  gl::DrawCount Draw(std::span<const engine::Rect> drawnOver = {});
 
  private:
   WorldPass world;

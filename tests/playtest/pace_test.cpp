@@ -39,10 +39,12 @@ TEST_F(Pace, TheNestTakesHoursWithSomethingNewEveryFiveMinutesAndRewardsShortenI
   EXPECT_LT(withRewards, 0.92 * secondsToComplete(false));
 }
 
-TEST_F(Pace, ACasualPlayerDigsTheNestOutWithinFiveHoursBreaksIncludedAndNeverStallsLongInASitting) {
-  // A person stops mining once nothing is left to buy, and looks in on the queen now and then.
+TEST_F(Pace, ACasualPlayerDigsTheNestOutWithinTwoAndAHalfHoursOfPlayAndNeverStallsLongInASitting) {
+  // A person stops mining once nothing is left to buy, and looks in on the queen now and then. Its breaks put the
+  // game away, so they count on the wall clock only.
   Launch(PlayerKind::Casual, 1);
-  EXPECT_TRUE(Reaches(Goal::Complete, 5 * kHour));
+  EXPECT_TRUE(Reaches(Goal::Complete, 8 * kHour));
+  EXPECT_LE(game->PlaySeconds(), 2.5 * kHour);
   game->Finish();
   EXPECT_LE(game->Measured().StallMinutesMax(), 8);
 }

@@ -2,10 +2,17 @@
 
 #include "support/playthrough_test.h"
 
+#include <cmath>
 #include <set>
+#include <sstream>
+#include <string>
+#include <tuple>
 #include <vector>
 
+#include "engine/core/clocks.h"
+#include "game/colony/ants/worker.h"
 #include "game/rewards/reward_item.h"
+#include "playtest/players/timeline.h"
 
 namespace playtest {
 namespace {
@@ -40,6 +47,79 @@ TEST_F(PlaythroughTest, ACasualPlayerEndsTheTutorialWithinTwelveMinutesAndRarely
     EXPECT_DOUBLE_EQ(*measured.TutorialSeconds(), game->Seconds());
     EXPECT_LE(*measured.StuckShare(), 0.02);
   }
+}
+
+// A break puts the game away as a phone does when its screen goes off: the clock moves on, the game does not, and
+// it comes back with one ordinary frame. The timeline's rows still give the longest stall again.
+TEST_F(PlaythroughTest, ACasualPlayersBreakChangesNothingInTheGameAndTheTimelineStillAddsUp) {
+  Launch(PlayerKind::Casual, 4);
+  std::vector<std::string> lines;
+  Timeline timeline([&](const std::string& line) { lines.push_back(line); });
+  const auto step = [&] {
+    game->Step();
+    if (game->World().IsInGame()) timeline.Note(game->Seconds(), game->Now(), !game->IsPutAway());
+  };
+  const auto untilPutAway = [&] {
+    for (const double end = game->Seconds() + 40 * kMinute; !game->IsPutAway() && game->Seconds() < end;) step();
+    return game->IsPutAway();
+  };
+  for (int breaks = 0; breaks < 2; ++breaks) {
+    SCOPED_TRACE(breaks);
+    ASSERT_TRUE(untilPutAway());
+    const Progress before = Progress::Of(game->World());
+    const Rows saved = save->Rows();
+    const engine::Vec3 antWas = game->World().Ant().Position();
+    const std::int64_t frame = engine::Time().Frame();
+    const double realWas = engine::Time().Now(engine::Clock::Real);
+    const double began = game->Seconds();
+    const double played = game->PlaySeconds();
+    // To the last frame away: the save saw no change either.
+    Rows away;
+    for (const double end = game->Seconds() + 40 * kMinute; game->IsPutAway() && game->Seconds() < end; step()) {
+      away = save->Rows();
+    }
+    ASSERT_FALSE(game->IsPutAway());
+    EXPECT_TRUE(away == saved);
+    EXPECT_GE(game->Seconds() - began, 2 * kMinute);
+    EXPECT_NEAR(game->PlaySeconds() - played, 1.0 / 20, 1e-9);
+    EXPECT_EQ(engine::Time().Frame(), frame + 1);
+    EXPECT_NEAR(engine::Time().Now(engine::Clock::Real) - realWas, 1.0 / 20, 1e-6) << "no catch-up";
+    const Progress back = Progress::Of(game->World());
+    EXPECT_EQ(std::tie(back.areasOpen, back.antsByKind, back.wave, back.upgradesByKind, back.gems),
+              std::tie(before.areasOpen, before.antsByKind, before.wave, before.upgradesByKind, before.gems));
+    EXPECT_LT(engine::FlatDistance(game->World().Ant().Position(), antWas), 0.05F);
+  }
+  for (const double end = game->Seconds() + 10 * kMinute; game->Seconds() < end;) step();
+  timeline.Finish(game->Seconds());
+  game->Finish();
+
+  // The longest stall again from the rows: the minutes from news to news, less those from "break" to "back".
+  double longest = 0;
+  double wait = 0;
+  double last = 0;
+  bool isAway = false;
+  int breakRows = 0;
+  for (const std::string& line : lines) {
+    std::istringstream row(line);
+    double minute = 0;
+    if (!(row >> minute)) continue;
+    if (!isAway) wait += minute - last;
+    last = minute;
+    const bool isNews = line.ends_with("room") || line.find("ant: ") != std::string::npos ||
+                        line.find("upgrade: ") != std::string::npos || line.ends_with("end");
+    if (line.ends_with("break")) {
+      isAway = true;
+      ++breakRows;
+    }
+    if (line.ends_with("back")) isAway = false;
+    if (!isNews) continue;
+    longest = std::max(longest, wait);
+    wait = 0;
+  }
+  EXPECT_GE(breakRows, 2);
+  EXPECT_NEAR(longest, game->Measured().StallMinutesMax(), 0.15);
+  const std::string said = lines.back().substr(lines.back().find(": ") + 2);
+  EXPECT_NEAR(std::stod(said), game->Measured().StallMinutesMax(), 0.051) << lines.back();
 }
 
 TEST_F(PlaythroughTest, TheTutorialGoesOnAfterARestartAtEitherEndOrInTheMiddleOfAnyPhase) {

@@ -113,5 +113,32 @@ TEST_F(SightingsTest, RemembersAThingWhereAndAsLastSeenAndForgetsItOnlyWhereItIs
   }
 }
 
+// The arrows' marker stands on one thing at a time: it is known by that thing wherever it is seen on it, and sought
+// where it was last seen while it is out of view.
+TEST_F(SightingsTest, TheMarkerIsKnownByWhatItStandsOnWhereverItIsSeenThere) {
+  Sightings sightings;
+  const Place body = &Find("Body");
+  const Place heap = &Find("Heap");
+  const auto look = [&](const Rect& view, std::vector<Sightings::Seen> drawn) {
+    sightings.Look(drawn, [&](Vec3 point) { return view.Contains(engine::Flat(point)); });
+  };
+  const auto markedAt = [&](Place place) -> std::optional<Vec3> {
+    const Sightings::Seen* seen = sightings.Landmark(place, Kind::Marker);
+    return seen != nullptr ? std::optional(seen->where) : std::nullopt;
+  };
+  look(kOnThere, {{Kind::Marker, body, kThere, true}});
+  look(kOnNeither, {});
+  EXPECT_EQ(markedAt(body), kThere);
+  EXPECT_EQ(sightings.Landmark(body), nullptr) << "a marker is no landmark";
+  // The insect under it walked off out of view, and is seen marked far away.
+  look(kOnElsewhere, {{Kind::Marker, body, kElsewhere, true}});
+  EXPECT_EQ(markedAt(body), kElsewhere);
+  EXPECT_EQ(sightings.All().size(), 1);
+  // On to the next thing: the last is seen unmarked where it was.
+  look(kOnElsewhere, {{Kind::Marker, heap, kElsewhere, true}});
+  EXPECT_EQ(markedAt(heap), kElsewhere);
+  EXPECT_FALSE(markedAt(body));
+}
+
 }  // namespace
 }  // namespace playtest

@@ -37,6 +37,35 @@ def leave_room(process_id, size=resource.RLIM_INFINITY):
     resource.prlimit(process_id, resource.RLIMIT_FSIZE, (size, resource.RLIM_INFINITY))
 
 
+def processes():
+    """Every running process as (pid, parent pid, process group). Zombies hold nothing and are left out."""
+    found = []
+    for entry in Path("/proc").glob("[0-9]*"):
+        try:
+            stat = (entry / "stat").read_text()
+        except OSError:
+            continue  # it has just ended
+        # The name in parentheses may hold spaces or parentheses of its own.
+        state, parent, group = stat[stat.rindex(")") + 2:].split()[:3]
+        if state != "Z":
+            found.append((int(entry.name), int(parent), int(group)))
+    return found
+
+
+def descendants(process_id):
+    """The pids and process groups of every process that `process_id` started, and of theirs."""
+    running = processes()
+    pids = {process_id}
+    while grown := {pid for pid, parent, _ in running if parent in pids} - pids:
+        pids |= grown
+    pids.discard(process_id)
+    return pids, {group for pid, _, group in running if pid in pids}
+
+
+def any_left(pids, groups):
+    return any(pid in pids or group in groups for pid, _, group in processes())
+
+
 class Process(subprocess.Popen):
     """A program that sees no display but the one in `environment`. Its log is gathered as it comes."""
 

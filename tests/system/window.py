@@ -4,7 +4,7 @@
 import signal
 import unittest
 
-from support import GAME, NO_DISPLAY, SystemTest, happens, leave_room
+from support import GAME, NO_DISPLAY, SystemTest, any_left, descendants, happens, leave_room
 
 # The window fills the screen, so these are pixels of both, from the top left.
 SIZE = "540x960"
@@ -97,11 +97,16 @@ class Window(SystemTest):
         game = self.start_game(size=SIZE, environment=self.desktop)
         self.wait_for_game_scene(game)
         before = self.windows()
-        for quit_signal in (signal.SIGTERM, signal.SIGINT):
+        # SIGKILL, as a task manager sends, gives the second start no chance to end its box itself.
+        for quit_signal in (signal.SIGTERM, signal.SIGINT, signal.SIGKILL):
             with self.subTest("box up", signal=quit_signal.name):
                 second = self.start_game(size=SIZE, environment=self.desktop)
                 self.wait_for(second, "the box", lambda: "already running" in second.log() and self.windows() - before)
+                # The box's processes and whatever they started, counted while the box is surely up.
+                pids, groups = descendants(second.pid)
+                self.assertTrue(pids, "the box has no process of its own")
                 self.assert_ends_promptly(second, quit_signal)
+                self.assertTrue(happens(lambda: not any_left(pids, groups), PROMPTLY), "a process of the box is left")
                 self.assertTrue(happens(lambda: self.windows() == before, PROMPTLY), "the box stays")
             with self.subTest("signalled as it starts", signal=quit_signal.name):
                 second = self.start_game(size=SIZE, environment=self.desktop)

@@ -93,7 +93,7 @@ nlohmann::ordered_json Play(const Arguments& arguments) {
   const auto isReached = [&] { return arguments.goal && now.HasReached(*arguments.goal); };
   while (!isReached() && game.Seconds() < arguments.seconds) {
     game.Step();
-    if (game.World().IsInGame()) timeline.Note(game.Seconds(), now, game.Player().IsAtPlay());
+    if (game.World().IsInGame()) timeline.Note(game.Seconds(), now, !game.IsPutAway());
     if (photographer) photographer->Watch(game);
   }
   timeline.Finish(game.Seconds());
@@ -102,6 +102,7 @@ nlohmann::ordered_json Play(const Arguments& arguments) {
 
   nlohmann::ordered_json report{{"reached", isReached()},
                                 {"seconds", ToTenths(game.Seconds())},
+                                {"play_seconds", ToTenths(game.PlaySeconds())},
                                 {"tutorial_phase", now.tutorialPhase},
                                 {"wave", now.wave},
                                 {"ants", now.Ants()},
@@ -110,6 +111,7 @@ nlohmann::ordered_json Play(const Arguments& arguments) {
                                 {"areas", now.areas},
                                 {"errors", nullptr},
                                 {"tutorial_seconds", OrNull(game.Measured().TutorialSeconds(), ToTenths)},
+                                {"tutorial_play_seconds", OrNull(game.TutorialPlaySeconds(), ToTenths)},
                                 {"stall_minutes_max", ToTenths(game.Measured().StallMinutesMax())},
                                 {"stuck_share", OrNull(game.Measured().StuckShare(), ToThousandths)},
                                 {"frame_us_mean", ToTenths(game.Times().Mean())},

@@ -89,7 +89,21 @@ void Collider::SwitchedOn() {
 
 void Collider::SwitchedOff() {
   stint = 0;
+  isHeld = false;
+  axisSetAt.reset();
   Roster<Collider>::Leave(this);
+}
+
+void Collider::Hold() { isHeld = true; }
+
+Vec2 Collider::Axis(Vec2 place) const {
+  if (isHeld && axisSetAt && glm::distance(*axisSetAt, place) < kLeastTravel) return axis;
+  isHeld = false;
+  // What is drawn may turn on its own, as an ant seen from the side on the surface does.
+  const Vec3 forward = (heading ? *heading : Object()).Forward();
+  if (const Vec2 along = Flat(Direction({forward.x, 0, forward.z})); along != Vec2()) axis = along;
+  axisSetAt = place;
+  return axis;
 }
 
 Footprint Collider::Outline() const {
@@ -99,9 +113,7 @@ Footprint Collider::Outline() const {
   if (radius > 0) {
     outline.radius = radius * std::max(scale.x, scale.y);
     if (length > 0) {
-      // What is drawn may turn on its own, as an ant seen from the side on the surface does.
-      const Vec3 forward = (heading ? *heading : owner).Forward();
-      if (const Vec2 axis = Flat(Direction({forward.x, 0, forward.z})); axis != Vec2()) outline.widthAxis = axis;
+      outline.widthAxis = Axis(outline.center);
       outline.halfSize = {length / 2 * std::max(scale.x, scale.y), 0};
     }
     return outline;

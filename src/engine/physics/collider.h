@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/handle.h"
 #include "engine/scene/component.h"
@@ -30,6 +31,10 @@ struct Footprint {
 ///                                                                     of that length along the forward of `heading`,
 ///                                                                     which is the object itself unless given
 ///     Collider: {size: [2, 1], center: [0, 0, 0.5], isTrigger: true} a box, in the object's space; or a `radius`
+///
+/// A long body that is held keeps its line until it travels: turning on the spot, as an ant does to face its work,
+/// leaves it where it came to rest, so a job never turns the body out of the zone that gave it, nor out of the next
+/// job there.
 class Collider final : public Component {
  public:
   void Describe(Fields& fields) override;
@@ -39,11 +44,18 @@ class Collider final : public Component {
 
   bool IsTrigger() const { return isTrigger; }
   Footprint Outline() const;
+  /// A long body keeps the line it lies along now until it travels.
+  void Hold();
 
   /// Names the time since it was last switched on; 0 while it is off. No two stints of a run share a number.
   std::uint64_t Stint() const { return stint; }
 
  private:
+  /// How far a long body travels before its line turns with what is drawn.
+  static constexpr float kLeastTravel = 0.01F;
+
+  Vec2 Axis(Vec2 place) const;
+
   Vec3 center;
   Vec2 size;
   float radius = 0;
@@ -51,6 +63,11 @@ class Collider final : public Component {
   Handle<SceneObject> heading;
   bool isTrigger = false;
   std::uint64_t stint = 0;
+  // Where a long body's line last turned, and which way it lies. The outline is read as the world is, so these are
+  // kept by the reading.
+  mutable bool isHeld = false;
+  mutable std::optional<Vec2> axisSetAt;
+  mutable Vec2 axis{1, 0};
 };
 
 }  // namespace engine

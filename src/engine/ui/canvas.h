@@ -20,9 +20,10 @@ class Canvas final : public UiRect {
   enum class Space { Screen, World };
   friend constexpr std::string_view NamesOf(Space) { return "screen world"; }
   /// What a world canvas claims as a sign (`SignBounds`): none, a place when there is room (`may`), or a place whenever
-  /// its thing is in view (`must`), taken before any `may`.
-  enum class Sign { None, May, Must };
-  friend constexpr std::string_view NamesOf(Sign) { return "none may must"; }
+  /// its thing is in view (`must`), taken before any `may`. One that `block`s is no sign but keeps the signs off its
+  /// rectangle, as an insect's body does.
+  enum class Sign { None, May, Must, Block };
+  friend constexpr std::string_view NamesOf(Sign) { return "none may must block"; }
 
   static constexpr float kUnitsPerWorldUnit = 72;
 
@@ -38,7 +39,7 @@ class Canvas final : public UiRect {
   /// Whether a world canvas shows even where soil hides its position.
   bool IsOverSoil() const { return overSoil; }
   /// Whether a world canvas is a sign that the screen shows whole and clear of others (`SignBounds`).
-  bool IsSign() const { return sign != Sign::None; }
+  bool IsSign() const { return sign == Sign::May || sign == Sign::Must; }
   Sign SignClaim() const { return sign; }
 
   /// From the units of a root canvas on the screen to pixels.

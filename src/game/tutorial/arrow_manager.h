@@ -94,6 +94,9 @@ class ArrowManager final : public engine::Component, public engine::SceneSinglet
   void UpdateCurrentTarget2D();
 
   SceneObject* CurrentTarget() const { return currentTarget; }
+  /// What is drawn: the compass arrow by this object, and the marker on the world target.
+  const SceneObject& Compass() const { return *arrow; }
+  const SceneObject& Marker() const { return *pointArrow; }
   engine::UiRect* CurrentTarget2D() const { return currentTarget2D; }
   const TargetSet<SceneObject>& Targets() const { return targets; }
   const TargetSet<engine::UiRect>& Targets2D() const { return targets2D; }

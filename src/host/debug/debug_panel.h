@@ -28,6 +28,8 @@ class DebugPanel final : public engine::Tracked {
   const engine::Input& Update(float seconds, const engine::Input& input);
   /// Draws over the game.
   static void Draw() { GuiContext::Draw(); }
+  /// The pixels of the tab while the sheet is shut, as the last `Update` placed it: the world's signs keep clear of it.
+  std::optional<engine::Rect> Tab() const { return isOpen ? std::nullopt : std::optional(area); }
 
  private:
   /// A slider's value that is not yet written.

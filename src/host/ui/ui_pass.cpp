@@ -78,6 +78,7 @@ void UiPass::GatherWorld(const engine::Viewpoint& view, bool inForeground, const
   signs.clear();
   // The foreground is drawn over the signs, so they keep clear of it: of the player's ant and what floats by it.
   steered.clear();
+  blocking.clear();
   if (!inForeground && figures) steered.push_back(*figures);
   for (const Canvas* canvas : canvases) {
     if (engine::Foreground::Holds(canvas->Object()) != inForeground) {
@@ -90,6 +91,7 @@ void UiPass::GatherWorld(const engine::Viewpoint& view, bool inForeground, const
     if (std::max(beyondScreen.x, beyondScreen.y) > 0) continue;
     if (!canvas->IsOverSoil() && engine::IsBuried(canvas->Position())) continue;
 
+    if (canvas->SignClaim() == Canvas::Sign::Block && !inForeground) blocking.push_back(Inked(*canvas, toScreen));
     // The foreground is drawn over the signs, so it need not make room for them.
     const bool isSign = canvas->IsSign() && !inForeground;
     shown.push_back({canvas, toScreen, isSign ? signs.size() : kNoSign});
@@ -148,6 +150,8 @@ SignRoom UiPass::Room() {
                 .spread = kSignSpread * unit};
   hud.clear();
   obstacles = steered;
+  obstacles.insert(obstacles.end(), blocking.begin(), blocking.end());
+  obstacles.insert(obstacles.end(), drawnOver.begin(), drawnOver.end());
   for (const engine::SignBounds* bounds : engine::Roster<engine::SignBounds>::Members()) {
     switch (bounds->Side()) {
       case engine::SignBounds::Keeps::Inside:

@@ -3,6 +3,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/ui/affine.h"
@@ -39,6 +40,9 @@ class UiPass {
   /// still waits for another frame to be kept, since keeping it takes calls of its own.
   bool Gather(std::initializer_list<Part> parts = {Part::World, Part::Foreground, Part::Screen},
               const std::optional<engine::Rect>& figures = std::nullopt, bool mayKeepMore = true);
+  /// The pixels of what is drawn over the whole pass afterwards, which the world's signs keep clear of from the next
+  /// `Gather` on.
+  void SetDrawnOver(std::span<const engine::Rect> rects) { drawnOver.assign(rects.begin(), rects.end()); }
   /// Draws the pictures of what `Gather` found to have come to stand still. Call before anything is drawn on the screen
   /// in this frame.
   void Keep(gl::DrawCount& count);
@@ -75,8 +79,11 @@ class UiPass {
   std::vector<Sign> signs;
   std::vector<engine::Rect> hud;
   std::vector<engine::Rect> obstacles;
+  std::vector<engine::Rect> drawnOver;
   /// The pixels of the foreground: its figures and its canvases.
   std::vector<engine::Rect> steered;
+  /// The pixels of the world's canvases that keep signs off, such as insects' bodies.
+  std::vector<engine::Rect> blocking;
   /// Read only to compare with the canvases of the next frame.
   std::vector<std::pair<const engine::Canvas*, engine::Vec2>> lastShifts;
 };

@@ -26,6 +26,10 @@ std::atomic<bool> isQuitSignalled = false;
 /// How soon a signal ends a box that waits for a click.
 constexpr std::chrono::milliseconds kSignalPoll{20};
 
+/// What the box's process is sent when the game ends, however it ends. It is caught, so it must be one that nothing
+/// else sends there.
+constexpr int kGameEndedSignal = SIGUSR1;
+
 }  // namespace
 
 std::filesystem::path UserDataFolder() {
@@ -49,10 +53,16 @@ void ShowFailure(const std::string& line) {
   if (isQuitSignalled) return;
   // The box waits for a click, deaf to signals, and on X it is a process of its own that outlives ours. So it is
   // shown from a process group that this one ends when SIGINT or SIGTERM comes.
+  const pid_t game = getpid();
   const pid_t box = fork();
   if (box == 0) {
     setpgid(0, 0);
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // A game that is killed outright ends nothing itself, so the kernel tells the group's first process. The box is
+    // drawn by a process that this one starts in turn, which no death signal of ours reaches: the whole group goes.
+    std::signal(kGameEndedSignal, [](int) { kill(0, SIGKILL); });
+    prctl(PR_SET_PDEATHSIG, kGameEndedSignal);
+    // A game that ended before the signal was asked for sends none.
+    if (getppid() != game) _exit(EXIT_FAILURE);
     // It needs no window of the game's, nor the video system started.
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Formicary", line.c_str(), nullptr);
     _exit(EXIT_SUCCESS);

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
+#include <span>
 #include <utility>
 
 #include "engine/core/device.h"
@@ -59,7 +61,8 @@ void GameLoop::PlayFrame(const Step& step, AudioPlayer& audio, DebugPanel* panel
   const engine::Input& gathered = input.NextFrame();
   step(elapsed.count(), panel != nullptr ? panel->Update(elapsed.count(), gathered) : gathered);
   audio.Update();
-  renderer.Draw();
+  const std::optional<engine::Rect> tab = panel != nullptr ? panel->Tab() : std::nullopt;
+  renderer.Draw(tab ? std::span(&*tab, 1) : std::span<const engine::Rect>());
   if (panel != nullptr) DebugPanel::Draw();
   window.Present();
 }

@@ -227,18 +227,33 @@ TEST_F(NavAgentTest, PushedAtUpTo60DegreesIntoAStraightWallItKeepsAtLeastHalfIts
 }
 
 TEST_F(NavAgentTest, SteeringSlipsIntoAnOpeningThatItJustMisses) {
-  for (const float rate : {20.0F, 144.0F}) {
-    for (const float x : {-0.8F, 0.5F, 0.8F, 1.3F}) {
-      SCOPED_TRACE(fmt::format("from {} at {}", x, rate));
-      frameSeconds = 1 / rate;
-      const bool isNearTheShaft = std::abs(x) < 1;
-      ant->Warp({x, 0, 0.1F});
-      Steer(-kForward, 1);
-      EXPECT_EQ(ant->Position().z < -1, isNearTheShaft);
-      ant->Warp({x, 0, -3});
-      Steer(kForward, 1);
-      EXPECT_EQ(ant->Position().z > -2, isNearTheShaft);
-      EXPECT_EQ(ant->Velocity() == Vec3(), !isNearTheShaft);
+  // Pushed square at the surface's floor or the hall's ceiling, the ant slips into the shaft from some 0.6 beside the
+  // way in, which for its centre begins 0.35 from the shaft's axis and is widened at the hall by the rounding of the
+  // mouth. Farther off it stays where it is.
+  constexpr float kStep = 0.05F;
+  constexpr int kFarthest = 26;
+  const struct {
+    bool isFromBelow;
+    float rate;
+    float firstIn;
+    float lastIn;
+  } sweeps[] = {{true, 20, -0.95F, 0.9F}, {true, 144, -1.05F, 1}, {false, 20, -1.1F, 1.1F}, {false, 144, -1.1F, 1.15F}};
+  for (const auto& sweep : sweeps) {
+    frameSeconds = 1 / sweep.rate;
+    for (int point = -kFarthest; point <= kFarthest; ++point) {
+      const float x = kStep * static_cast<float>(point);
+      SCOPED_TRACE(fmt::format("from {} at {:.2f} at {}", sweep.isFromBelow ? "below" : "above", x, sweep.rate));
+      const bool entersTheShaft = x > sweep.firstIn - kStep / 2 && x < sweep.lastIn + kStep / 2;
+      if (sweep.isFromBelow) {
+        ant->Warp({x, 0, 0.1F});
+        Steer(-kForward, 1);
+        EXPECT_EQ(ant->Position().z < -1, entersTheShaft) << ant->Position().x << ", " << ant->Position().z;
+      } else {
+        ant->Warp({x, 0, -3});
+        Steer(kForward, 1);
+        EXPECT_EQ(ant->Position().z > -2, entersTheShaft) << ant->Position().x << ", " << ant->Position().z;
+        EXPECT_EQ(ant->Velocity() == Vec3(), !entersTheShaft);
+      }
     }
   }
 }

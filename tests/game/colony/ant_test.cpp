@@ -6,6 +6,7 @@
 #include "game/colony/hit_point.h"
 #include "game/colony/work/eat_queue.h"
 #include "game/foundation/input_manager.h"
+#include "game/foundation/level_value.h"
 #include "support/colony_test.h"
 
 namespace game {
@@ -106,13 +107,35 @@ TEST_F(AntTest, BoughtStepsMakeItStronger) {
   EXPECT_EQ(PlayerAnt().MyBox().Capacity(), 5);
   EXPECT_FLOAT_EQ(fighter.GetWorkSpeed(WorkType::GetSand), 0.9F);
   EXPECT_FLOAT_EQ(nav.Speed(), speed + 0.5F);
-  EXPECT_EQ(fighter.HPValue(), 50);
+  const int hitPoints = fighter.HPValue();
+  EXPECT_EQ(hitPoints, fighter.HPGauge().HP().DefaultValue());
   fighter.ToRefresh();
-  EXPECT_EQ(fighter.HPValue(), 70);
+  EXPECT_EQ(fighter.HPValue(), hitPoints + 20);
 
   seed = 99;
   Restart();
   EXPECT_EQ(Get<engine::NavAgent>(kFighter + "/Ant").Speed(), speed) << "its own pace is the same in every run";
+}
+
+// An ant shows one look for each level it can have, and an egg raises it no further than its last.
+TEST_F(AntTest, AnAntGrowsToItsLastLookAndNoFurther) {
+  for (const int saved : {-3, 0, 1}) {
+    SCOPED_TRACE(saved);
+    prefs.SetInt(kFighter + "/Ant/Level", saved);
+    LoadNest("- {name: Room, template: colony/fighter_room, position: [2, 0, -6]}\n");
+    Worker& ant = AntOf(kFighter);
+    // The body is carried apart from the ant, so it is found through its animator.
+    const auto shown = [&](const char* look) { return AnimatorOf(ant).Object().Find(look)->IsActiveSelf(); };
+    const auto looks = [&] { return std::pair{shown("Unborn"), shown("Grown")}; };
+    EXPECT_EQ(looks(), std::pair(saved == 0, saved == 1));
+    for (int eggs = 0; eggs < 3; ++eggs) {
+      ant.LevelUp();
+      Step();
+      EXPECT_EQ(prefs.GetInt(kFighter + "/Ant/Level"), 1);
+      EXPECT_EQ(looks(), std::pair(false, true));
+      EXPECT_TRUE(ant.IsActive());
+    }
+  }
 }
 
 TEST_F(AntTest, TheBarShowsAChangeForASecondAndDeathIsToldOnce) {

@@ -7,6 +7,7 @@
 #include "engine/camera/viewpoint.h"
 #include "engine/draw/model_view.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_rect.h"
 #include "game/colony/ants/queen.h"
 #include "game/colony/hit_point.h"
 #include "game/colony/items/item_distributor.h"
@@ -109,7 +110,7 @@ TEST_F(ColonyLife, ADiggerThatCollapsesAtTheDoorIsFedByAFeederAndGetsUp) {
   EXPECT_LT(glm::distance(digger.Position(), Find(kDigger).Position()), 0.1F);
 
   ASSERT_TRUE(WaitUntil([&] { return !digger.IsDie(); }, 30));
-  EXPECT_EQ(digger.HPValue(), 60);
+  EXPECT_EQ(digger.HPValue(), digger.HPGauge().HP().DefaultValue());
   EXPECT_TRUE(EatQueue::Main()->Hungriness().empty());
   EXPECT_FALSE(digger.FoodSweeper().Object().IsActiveSelf());
   Wait(30);
@@ -268,6 +269,16 @@ TEST_F(ColonyLife, TheQueenWaitsForHerEggToBeUsedBeforeLevellingAgain) {
   useEgg();
   EXPECT_EQ(labels(), "MAX: MAX");
   EXPECT_FALSE(TheQueen().FoodSweeper().Active());
+
+  // Her level stands apart from the bar, and its text, which shrinks to fit its box, within the round.
+  const engine::Rect bar = Get<engine::UiRect>("Queen/Gauge").LocalRect();
+  const auto& level = Get<engine::UiRect>("Queen/Gauge/Level");
+  const engine::Vec2 at(level.Object().LocalPosition());
+  const engine::Rect round{level.LocalRect().x + at.x, level.LocalRect().y + at.y, level.LocalRect().width,
+                           level.LocalRect().height};
+  const engine::Rect text = Get<engine::Label>("Queen/Gauge/Level/Text").Look().padding.Shrink(round);
+  EXPECT_GE(bar.x - round.Max().x, 3) << "a gap apart from the bar";
+  EXPECT_LE(glm::length(text.Max() - text.Center()), round.width / 2) << "the text's corners within the round";
 }
 
 // Her next threshold is reached, so only an egg that is out anywhere holds her back, and it does until it has hatched.

@@ -89,6 +89,29 @@ TEST_F(ItemBoxTest, AnUnlimitedBoxCountsItsSurplusAndGivesThatFirst) {
   EXPECT_EQ(Get<engine::Label>("Counter").Text(), "0(1)");
 }
 
+// Taken piece by piece down to nothing: the surplus goes first, to its last piece, then the stocked ones to theirs.
+TEST_F(ItemBoxTest, AnUnlimitedBoxGivesEveryLastPieceOfItsSurplusAndThenOfItsStock) {
+  prefs.SetString("BoxItem", "111");
+  prefs.SetInt("BoxFood", 2);
+  ItemBox& box = LoadBox("isNotLimit: true, isExtraView: true");
+  EXPECT_EQ(Get<engine::Label>("Counter").Text(), "3(2)");
+  const std::pair<const char*, const char*> afterEachTake[] = {
+      {"111", "3(1)"}, {"111", "3(0)"}, {"11", "2(0)"}, {"1", "1(0)"}, {"", "0(0)"}};
+  for (const auto& [stocked, counter] : afterEachTake) {
+    SCOPED_TRACE(counter);
+    EXPECT_TRUE(box.FindAnyItem());
+    Item* const food = box.DequeueItem(ItemType::Food);
+    ASSERT_NE(food, nullptr);
+    PoolManager::RePool(*food);
+    Step();
+    EXPECT_EQ(box.ItemSave(), stocked);
+    EXPECT_EQ(Get<engine::Label>("Counter").Text(), counter);
+  }
+  EXPECT_EQ(prefs.GetInt("BoxFood", -1), 0);
+  EXPECT_FALSE(box.FindAnyItem());
+  EXPECT_EQ(box.DequeueItem(ItemType::Food), nullptr);
+}
+
 TEST_F(ItemBoxTest, TheCounterShowsThousandsAboveAThousand) {
   prefs.SetString("BoxItem", "1");
   for (const auto& [surplus, text] :

@@ -88,6 +88,62 @@ TEST_F(Enemies, EachOfAnInsectsZonesTakesInThePlayerWhereverItsBodyLiesOnTheMark
   EXPECT_EQ(places, 24);
 }
 
+// A person drags along the ground toward the insect and lifts the finger once the ant is drawn on a marking, from
+// either side, at 20, 60 and 144 frames a second. The ant then turns to its work and must stay taken in while it does.
+TEST_F(Enemies, EachOfAnInsectsZonesStartsItsWorkWhenADragEndsWithThePlayersBodyOnTheMarking) {
+  constexpr float kApproach = 1.5F;
+  constexpr float kLongestDrag = 2;
+  constexpr float kLongestJob = 4;
+  constexpr float kWellUnderWay = 0.6F;
+  const Vec2 thumb{270, 300};
+  Begin();
+  Enemy& enemy = Registry().EmitTutorialEnemy(-8);
+  Stand(-4);
+  ASSERT_TRUE(WaitUntil([&] { return enemy.BattleArea().IsSetAnyWorker(); }, 60));
+  const engine::Collider& body = *PlayerAnt().Object().Get<engine::Collider>();
+  int drags = 0;
+  for (const Mode mode : {Mode::Battle, Mode::Butcher, Mode::FoodBox}) {
+    if (mode == Mode::Butcher) Kill(enemy);
+    if (mode == Mode::FoodBox) Butcher(enemy);
+    ASSERT_EQ(enemy.BeginMode(), mode);
+    WorkSpace& zone = *enemy.GetWorkPoint();
+    const engine::Collider& trigger = *zone.Object().Get<engine::Collider>();
+    bool isDone = false;
+    const auto done = zone.OnComplete.Add(engine::Owner::Nobody(), [&] {
+      const auto& workers = zone.BeginWorkers();
+      isDone |= std::find(workers.begin(), workers.end(), &PlayerAnt()) != workers.end();
+    });
+    for (const float rate : {20.0F, 60.0F, 144.0F}) {
+      frameSeconds = 1 / rate;
+      for (const float side : {-1.0F, 1.0F}) {
+        SCOPED_TRACE(fmt::format("{} from the {} at {}", zone.Object().Path(), side < 0 ? "left" : "right", rate));
+        Stand(kAside);
+        Wait(Item::JumpAnimateDuration + 0.05F);
+        while (Item* item = PlayerAnt().MyBox().DequeueAnyItem()) PoolManager::RePool(*item);
+        zone.ResetWorkTimer();
+        Stand(zone.Position().x + side * (trigger.Outline().halfSize.x + kApproach));
+        test::Face(PlayerAnt(), {-side, 0});
+        Step();
+        isDone = false;
+        Press(thumb);
+        DragTo(thumb + Vec2(-side * 250, 0));
+        const bool isReached = WaitUntil([&] { return trigger.Outline().Touches(body.Outline()); }, kLongestDrag);
+        Release();
+        ASSERT_TRUE(isReached);
+        ++drags;
+        const auto isWellUnderWay = [&] {
+          const float progress = zone.IsSpreadWork() ? PlayerAnt().BeginPrimalWorkTime() : zone.BeginWorkTime();
+          return isDone || (zone.IsSetAnyWorker() && progress >= kWellUnderWay * zone.BaseWorkTime());
+        };
+        EXPECT_TRUE(WaitUntil(isWellUnderWay, kLongestJob)) << "stopped at " << PlayerAnt().Position().x;
+      }
+    }
+    zone.OnComplete.Remove(done);
+    frameSeconds = 1.0F / 60;
+  }
+  EXPECT_EQ(drags, 18);
+}
+
 TEST_F(Enemies, AnAntThrowingSandOutAtTheDoorIsNeitherStruckNorHandedFoodByAnInsectOverTheShaft) {
   SaveLoad("Player", "000");
   Begin();

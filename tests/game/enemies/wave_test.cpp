@@ -3,8 +3,11 @@
 #include <climits>
 
 #include "engine/camera/camera.h"
+#include "engine/content/prefab.h"
 #include "engine/core/device.h"
+#include "engine/core/roster.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sign_bounds.h"
 #include "game/design/level_designer.h"
 #include "game/enemies/level_viewer.h"
 #include "game/enemies/surface_test.h"
@@ -145,6 +148,31 @@ TEST_F(Wave, APosterKeepsItsSizeFromWaveToWaveOnAScreenOfAnySize) {
   const auto& posters = WantedManager::Main()->BeginActiveBoards();
   ASSERT_EQ(posters.size(), 2U);
   for (const WantedBoard* poster : posters) EXPECT_NEAR(poster->Object().Scale().x, 2, 0.01F);
+}
+
+TEST_F(Wave, TheFrameRateOfADebugRunStandsClearOfTheInsectCountsOnAnyScreen) {
+  BeginAt(4);
+  engine::Prefab<engine::SceneObject>("debug/frame_rate").Instantiate().SetActive(true);
+  for (const engine::Vec2& screen : {engine::Vec2(540, 960), engine::Vec2(540, 1260), engine::Vec2(720, 960)}) {
+    Shared<engine::Screen>().Resize(screen);
+    Wait(1);
+    std::vector<engine::Rect> pills;
+    std::vector<engine::Rect> kept;
+    for (const engine::SignBounds* bounds : engine::Roster<engine::SignBounds>::Members()) {
+      if (bounds->Side() == engine::SignBounds::Keeps::Below) pills.push_back(bounds->ScreenRect());
+      if (bounds->Side() == engine::SignBounds::Keeps::Outside) kept.push_back(bounds->ScreenRect());
+    }
+    ASSERT_EQ(pills.size(), 2U) << "the wave and its count of insects";
+    ASSERT_EQ(kept.size(), 1U) << "the frame rate";
+    // What the pills' lips and shadows add below them, and a gap.
+    const float clearance = 12 * std::min(screen.x / 540, screen.y / 960);
+    for (const engine::Rect& pill : pills) {
+      const bool isBeside = kept[0].Max().x <= pill.x || kept[0].x >= pill.Max().x;
+      EXPECT_TRUE(isBeside || kept[0].Max().y <= pill.y - clearance)
+          << "at " << screen.x << " x " << screen.y << ", the rate's top " << kept[0].Max().y << " under a pill at "
+          << pill.y;
+    }
+  }
 }
 
 TEST_F(Wave, TheNextIsDueWhenAllAreButcheredAndFiveFoodAtMostIsLeft) {
@@ -320,6 +348,35 @@ TEST_F(WaveSheets, EveryShippedInsectTakesItsRowAndHasRoomForTheMostFood) {
     const Enemy& enemy = design.CreateWaveEnemy(kind, std::to_string(kind));
     EXPECT_GT(enemy.HP().HPValue(), 1);
     EXPECT_GE(enemy.FoodBox().MyBox().Capacity(), LevelDesigner::kMostFood);
+  }
+}
+
+// The shipped table's last row is its last wave, and every wave past the table brings that row again.
+TEST_F(WaveSheets, TheLastShippedRowIsTheLastWaveAndRepeatsBeyondIt) {
+  Load("[]");
+  const LevelDesigner& design = LevelDesigner::Instance();
+  const Sheet table(content.Text("sheets/waves.tsv"), "waves.tsv");
+  const std::vector<Sheet::Row>& rows = table.Rows();
+  ASSERT_EQ(design.MaxWave(), std::ssize(rows));
+  const Sheet::Row& lastRow = rows.back();
+  std::vector<int> lastCounts(design.EnemyPrefabCount());
+  bool isBossRow = false;
+  for (int kind = 0; kind + 2 < lastRow.Size(); ++kind) {
+    lastCounts[kind] = lastRow.Read<int>(kind + 2);
+    isBossRow = isBossRow || (LevelDesigner::IsBossIndex(kind) && lastCounts[kind] > 0);
+  }
+
+  for (const auto& [level, isOverFlow] :
+       {std::pair{design.MaxWave(), false}, {design.MaxWave() + 1, true}, {design.MaxWave() + 40, true}}) {
+    SCOPED_TRACE(level);
+    bool isBeyond = !isOverFlow;
+    EXPECT_EQ(design.ClampWaveLevel(level, isBeyond), design.MaxWave());
+    EXPECT_EQ(isBeyond, isOverFlow);
+    EXPECT_EQ(design.CheckIsBossLevel(level), isBossRow);
+    EXPECT_EQ(design.GetLevelDuration(level - 1), lastRow.Read<float>(1));
+    std::vector<int> counts(design.EnemyPrefabCount());
+    for (const Handle<Enemy>& enemy : design.CreateNewWaveEnemies(level, false)) ++counts.at(enemy->PrefabIndex());
+    EXPECT_EQ(counts, lastCounts);
   }
 }
 

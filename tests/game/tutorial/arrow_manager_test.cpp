@@ -1,5 +1,6 @@
 #include "game/tutorial/arrow_manager.h"
 
+#include "engine/draw/model_view.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -13,6 +14,8 @@ class Arrows : public test::GameTest {
 - {name: A, position: [3, 5, 0]}
 - {name: B, position: [0, 0, -4]}
 - {name: C}
+- {name: Bed, template: colony/zone, position: [2, 0, -2], set: {type: SetEgg, radius: 0.36}}
+- {name: Plug, template: colony/zone, position: [-2, 0, -2], set: {type: GetSand, radius: 0.7}}
 - name: Tutorial
   Canvas: {}
   children: [{name: Hand, UiRect: {}}, {name: Button, UiRect: {position: [100, 0]}}])");
@@ -69,6 +72,26 @@ TEST_F(Arrows, TheHandMovesUnderItsButtonAndLeavesTheWorldArrowAlone) {
   EXPECT_EQ(Find("Tutorial/Button/Hand").Position() - button.Position(), Vec3(50, 10, 0));
   arrows->RemoveTarget2D(button);
   EXPECT_TRUE(IsShown("Marker") && !IsShown("Tutorial/Button/Hand"));
+}
+
+// What the tutorial rings is what takes the ant in: the marker's ring lies just outside the zone's own, whatever its
+// size, and a target that has no ring gets none.
+TEST_F(Arrows, TheMarkersRingLiesJustOutsideTheRingOfTheZoneItPointsAtAndNowhereElse) {
+  const auto drawnRadius = [this](const std::string& ring) {
+    return glm::length(Vec3(Get<engine::ModelView>(ring).Matrix() * engine::Vec4(0.5F, 0, 0, 0)));
+  };
+  for (const std::string zone : {"Bed", "Plug"}) {
+    arrows->AddTarget(Find(zone), 1, 1);
+    Step();
+    ASSERT_TRUE(IsShown("Marker/Ring")) << zone;
+    const float outside = drawnRadius("Marker/Ring") - drawnRadius(zone + "/Marking/Ring");
+    EXPECT_GT(outside, 0) << zone;
+    EXPECT_LT(outside, 0.05F) << zone;
+    arrows->RemoveTarget(Find(zone));
+  }
+  arrows->AddTarget(Find("A"), 1, 1);
+  Step();
+  EXPECT_TRUE(IsShown("Marker") && !IsShown("Marker/Ring"));
 }
 
 }  // namespace

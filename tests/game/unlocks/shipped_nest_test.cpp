@@ -5,8 +5,12 @@
 #include "engine/ground/hollow.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/label.h"
 #include "game/colony/ants/ai_ant_pack.h"
 #include "game/colony/ants/queen.h"
+#include "game/colony/items/item_box.h"
+#include "game/foundation/pool_manager.h"
+#include "game/unlocks/work_presenter_sand.h"
 #include "game/upgrades/level_menu.h"
 #include "nest_fixture.h"
 
@@ -126,6 +130,60 @@ TEST_F(ShippedNest, HasAnEggForEverySlotThatStartsEmptyAndAFeederAndTwoFightersB
   EXPECT_EQ(Queen::Main()->LevelCount(), std::ssize(packs) - std::ssize(born));
   std::ranges::sort(born);
   EXPECT_EQ(born, (std::vector{WorkerType::Battle, WorkerType::Battle, WorkerType::Sheff}));
+}
+
+// The first room is dug one sand at a time, as the player ant would: only the last sand completes it.
+TEST_F(ShippedNest, TheFirstRoomCompletesAtItsLastSandAndNotBefore) {
+  UnlockArea& area = Get<UnlockArea>("Nest/FirstRoom/Area");
+  ItemBox& load = PlayerAnt().MyBox();
+  const int step = Data().unlockStep->Value();
+  ASSERT_GT(area.StackSandCount(), 1);
+  while (area.StackSandCount() > 0) {
+    const int before = area.StackSandCount();
+    SCOPED_TRACE(before);
+    area.WorkPresenter()->ICompleteAction(PlayerAnt());
+    Wait(Item::JumpAnimateDuration + 0.25F);
+    EXPECT_EQ(area.StackSandCount(), before - 1);
+    EXPECT_EQ(area.IsCompletedMode(), before == 1);
+    EXPECT_EQ(Data().unlockStep->Value(), before == 1 ? area.UnlockStep() + 1 : step);
+    Item* const sand = load.DequeueItem(ItemType::Sand);
+    ASSERT_NE(sand, nullptr);
+    PoolManager::RePool(*sand);
+  }
+}
+
+// The nest's queen one piece of food short of her last threshold: that piece lays her last egg, and from then on
+// her gauge shows that she is at the top and she eats no more.
+TEST_F(ShippedNest, TheQueensLastThresholdLaysHerLastEggAndThenHerGaugeShowsMax) {
+  Queen& queen = *Queen::Main();
+  const std::vector<int>& line = queen.ExpLine();
+  const int last = queen.LevelCount() - 1;
+  ASSERT_GT(last, 0);
+  const auto text = [&](const char* label) { return Get<engine::Label>(queen.Object().Path() + label).Text(); };
+  queen.Level().SetValue(last);
+  queen.Exp().SetValue(line[last] - 1);
+  Step();
+  EXPECT_FALSE(queen.HaveEgg());
+  EXPECT_TRUE(queen.IsEatActive());
+  EXPECT_EQ(text("/Gauge/Level/Text"), std::to_string(last + 1));
+  EXPECT_EQ(text("/Gauge/Text"), fmt::format("{} / {}", line[last] - 1 - line[last - 1], line[last] - line[last - 1]));
+
+  queen.ICompleteAction(PlayerAnt());
+  Wait(1);
+  EXPECT_EQ(queen.Level().Value(), queen.LevelCount());
+  EXPECT_TRUE(queen.HaveEgg());
+  EXPECT_FALSE(queen.IsEatActive());
+  EXPECT_EQ(text("/Gauge/Level/Text"), "MAX");
+  EXPECT_EQ(text("/Gauge/Text"), "MAX");
+
+  Item* const egg = queen.MyBox().DequeueAnyItem();
+  ASSERT_NE(egg, nullptr);
+  PoolManager::RePool(*egg);
+  queen.Exp().SetValue(line[last] + 50);
+  Step();
+  EXPECT_EQ(queen.Level().Value(), queen.LevelCount());
+  EXPECT_FALSE(Queen::IsAnyExistEgg()) << "there is no egg beyond the last";
+  EXPECT_EQ(text("/Gauge/Text"), "MAX");
 }
 
 TEST_F(ShippedNest, HasEveryZoneAndHomeOnTheMeshAndNoHomeAtADigPoint) {

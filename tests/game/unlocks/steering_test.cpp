@@ -41,6 +41,12 @@ constexpr float kNear = 0.5F;
 constexpr float kDepth = 0.5F;
 /// Above it the shaft opens to the sky.
 constexpr float kSurfaceDepth = -0.4F;
+/// A drag onto a ring starts this far out from it, and a person gives it this long to get there.
+constexpr float kApproach = 1;
+constexpr float kLongestDrag = 2;
+/// How much of a job shows that it is under way, and how long that may take at the slowest.
+constexpr float kWellUnderWay = 0.6F;
+constexpr float kLongestJob = 4;
 
 /// The place where a tunnel leaves a hollow, and the way into it.
 struct Opening {
@@ -161,6 +167,42 @@ class NestFloor : public test::NestFixture {
     }
     Release();
     return push;
+  }
+
+  /// Puts the player ant at `start`, heading along `heading`; false where that is on a ring, whose job would come
+  /// first.
+  bool StandClear(Vec2 start, Vec2 heading) {
+    PlayerAnt().WarpTo(engine::OnFloor(start));
+    test::Face(PlayerAnt(), heading);
+    Step();
+    return !PlayerAnt().IsAnyWorking();
+  }
+
+  /// A person's drag straight at the middle of a ring of `radius`, lifted once the ant's body first lies on the ring,
+  /// or once its middle does. False when it never got there.
+  bool DragOnto(const WorkSpace& zone, float radius, bool isMiddleOn) {
+    const Vec2 center = engine::Flat(zone.Position());
+    const engine::Collider& trigger = *zone.Object().Get<engine::Collider>();
+    const engine::Collider& body = *PlayerAnt().Object().Get<engine::Collider>();
+    Press(kThumb);
+    DragTo(kThumb + glm::normalize(center - engine::Flat(PlayerAnt().Position())) * 250.0F);
+    const bool isReached = WaitUntil(
+        [&] {
+          const Vec2 middle = engine::Flat(PlayerAnt().Position());
+          return isMiddleOn ? glm::distance(middle, center) <= radius : trigger.Outline().Touches(body.Outline());
+        },
+        kLongestDrag);
+    Release();
+    return isReached;
+  }
+
+  /// Whether most of a job is done in a zone that has the player ant.
+  static bool IsWellUnderWay() {
+    const auto& works = PlayerAnt().BeginWorks();
+    return std::any_of(works.begin(), works.end(), [](const WorkSpace* zone) {
+      const float done = zone->IsSpreadWork() ? PlayerAnt().BeginPrimalWorkTime() : zone->BeginWorkTime();
+      return done >= kWellUnderWay * zone->BaseWorkTime();
+    });
   }
 
   std::vector<const engine::Hollow*> hollows;
@@ -311,58 +353,83 @@ std::string_view LoadFor(WorkType type) {
   }
 }
 
-TEST_F(Steering, EveryZoneTakesInThePlayerWhereverItsBodyLiesOnTheRingAsDrawnAndNowhereElse) {
-  // Every kind of zone is open: the store holds food, an egg waits at the queen and a fighter lies spent; and no
-  // feeder comes to take the food, feed the queen or raise the fighter.
-  for (const auto& worker : Scenes().FindAll<Worker>()) {
-    if (worker->Type() == WorkerType::Sheff) worker->SetActive(false);
-  }
-  ItemBox& store = *AntsManager::Main()->GetFoodBox();
-  for (int piece = 0; piece < 20; ++piece) store.AddOverFlowItem(ItemType::Food);
-  store.OnChange();
-  Queen::Main()->MyBox().Enqueue(Item::TakeFromPool(ItemType::Egg));
-  for (const auto& worker : Scenes().FindAll<Worker>()) {
-    if (worker->Type() == WorkerType::Battle && worker->IsActive()) {
-      worker->TakeDamage(worker->HPValue(), false);
-      break;
+/// Every kind of zone open at once, as the player meets them in a colony that has grown.
+class EveryZone : public Steering {
+ protected:
+  void SetUp() override {
+    Steering::SetUp();
+    // The store holds food, an egg waits at the queen and a fighter lies spent; and no feeder comes to take the
+    // food, feed the queen or raise the fighter.
+    for (const auto& worker : Scenes().FindAll<Worker>()) {
+      if (worker->Type() == WorkerType::Sheff) worker->SetActive(false);
     }
+    ItemBox& store = *AntsManager::Main()->GetFoodBox();
+    for (int piece = 0; piece < 20; ++piece) store.AddOverFlowItem(ItemType::Food);
+    store.OnChange();
+    Queen::Main()->MyBox().Enqueue(Item::TakeFromPool(ItemType::Egg));
+    for (const auto& worker : Scenes().FindAll<Worker>()) {
+      if (worker->Type() == WorkerType::Battle && worker->IsActive()) {
+        worker->TakeDamage(worker->HPValue(), false);
+        break;
+      }
+    }
+    // The spent guard lies beside the upgrade pad, which would open the menu and stop the game.
+    Find("Nest/UpgradeRoom/Pad").SetActive(false);
+    Wait(1);
   }
-  // The spent guard lies beside the upgrade pad, which would open the menu and stop the game.
-  Find("Nest/UpgradeRoom/Pad").SetActive(false);
-  Wait(1);
-  ItemBox& carried = PlayerAnt().MyBox();
+
+  /// The zones with a ring, the queen's first, while she still eats: the colony feeds her on toward her next egg.
+  std::vector<engine::Handle<WorkSpace>> RingedZones() {
+    auto zones = Scenes().FindAll<WorkSpace>();
+    std::erase_if(zones, [](const engine::Handle<WorkSpace>& zone) { return !zone->Object().Find("Marking/Ring"); });
+    std::stable_partition(zones.begin(), zones.end(), [](const engine::Handle<WorkSpace>& zone) {
+      return zone->Object().Parent()->Get<Queen>() != nullptr;
+    });
+    return zones;
+  }
+
+  /// Whether its ring is drawn and it takes in whoever comes: a bed that has its ant no longer does.
+  static bool IsOpen(const WorkSpace& zone) {
+    return zone.Active() && zone.Object().Find("Marking/Ring")->IsActiveInHierarchy();
+  }
+
+  static bool IsTakenIn(const WorkSpace& zone) {
+    const auto& workers = zone.BeginWorkers();
+    return std::find(workers.begin(), workers.end(), &PlayerAnt()) != workers.end();
+  }
+
+  static float RingRadius(const WorkSpace& zone) {
+    return DrawnRadius(*zone.Object().Find("Marking/Ring")->Get<engine::ModelView>());
+  }
+
+  /// Home, with what the zone's job wants carried and nothing else.
+  void LoadFor(const WorkSpace& zone) {
+    ItemBox& carried = PlayerAnt().MyBox();
+    PlayerAnt().WarpTo(kPlayerHome);
+    Wait(Item::JumpAnimateDuration + 0.05F);
+    while (Item* item = carried.DequeueAnyItem()) PoolManager::RePool(*item);
+    for (const char digit : ::game::LoadFor(zone.Type())) carried.Enqueue(Item::TakeFromPool(ItemType(digit - '0')));
+    Wait(Item::JumpAnimateDuration + 0.05F);
+  }
+};
+
+TEST_F(EveryZone, TakesInThePlayerWhereverItsBodyLiesOnTheRingAsDrawnAndNowhereElse) {
   std::set<WorkType> kinds;
   int places = 0;
-  // The queen first, while she still eats: the colony feeds her on toward her next egg.
-  auto zones = Scenes().FindAll<WorkSpace>();
-  std::stable_partition(zones.begin(), zones.end(), [](const engine::Handle<WorkSpace>& zone) {
-    return zone->Object().Parent()->Get<Queen>() != nullptr;
-  });
-  for (const auto& zone : zones) {
-    SceneObject* ring = zone->Object().Find("Marking/Ring");
-    if (ring == nullptr || !ring->IsActiveInHierarchy() || !zone->Active()) continue;
-    const float radius = DrawnRadius(*ring->Get<engine::ModelView>());
+  for (const auto& zone : RingedZones()) {
+    if (!IsOpen(*zone)) continue;
+    const float radius = RingRadius(*zone);
     EXPECT_NEAR(radius, zone->Object().Get<engine::Collider>()->Outline().radius, 0.005F) << zone->Object().Path();
     for (int turn = 0; turn < 8; ++turn) {
       const Vec2 way = engine::Heading(static_cast<float>(turn) * glm::radians(45.0F));
       for (const auto& [stance, heading, reach] : Stances(way)) {
-        PlayerAnt().WarpTo(kPlayerHome);
-        Wait(Item::JumpAnimateDuration + 0.05F);
-        while (Item* item = carried.DequeueAnyItem()) PoolManager::RePool(*item);
-        for (const char digit : LoadFor(zone->Type())) carried.Enqueue(Item::TakeFromPool(ItemType(digit - '0')));
-        Wait(Item::JumpAnimateDuration + 0.05F);
+        LoadFor(*zone);
         // A spent ant's zone goes home with it.
         const Vec2 place = engine::Flat(zone->Position()) + way * (radius + stance.bodies * reach);
         if (!IsWalkable(place)) continue;
         PlayerAnt().WarpTo(engine::OnFloor(place));
         test::Face(PlayerAnt(), heading);
         Step(2);
-        // Clear of this ring but on a neighbour's, the ant turns to that work and may swing its head onto this one.
-        const auto& others = PlayerAnt().BeginWorks();
-        if (!stance.isAdmitted &&
-            std::any_of(others.begin(), others.end(), [&](const WorkSpace* other) { return other != &*zone; })) {
-          continue;
-        }
         ++places;
         kinds.insert(zone->Type());
         const auto& workers = zone->BeginWorkers();
@@ -377,6 +444,91 @@ TEST_F(Steering, EveryZoneTakesInThePlayerWhereverItsBodyLiesOnTheRingAsDrawnAnd
   fmt::print("{} kinds of zone, {} places on and off their rings\n", kinds.size(), places);
   EXPECT_EQ(kinds, (std::set{WorkType::GetFood, WorkType::StashFood, WorkType::FeedFood, WorkType::GetEgg,
                              WorkType::SetEgg, WorkType::TrashSand, WorkType::GetGem}));
+}
+
+TEST_F(EveryZone, StartsItsWorkWhenADragEndsWithThePlayersBodyAcrossItsRing) {
+  // A person drags toward a ring and lifts the finger once the ant is drawn across it: as its body first reaches the
+  // ring, or once its middle is on it. Then the ant turns to its work, and must stay taken in while it does.
+  std::set<WorkType> kinds;
+  int drags = 0;
+  // A job done by the player anywhere: where two rings lie so close that the body lies on both, the one it reached
+  // first works.
+  const auto zones = RingedZones();
+  bool isDone = false;
+  std::vector<std::pair<engine::Handle<WorkSpace>, engine::HandlerId>> completions;
+  for (const auto& zone : zones) {
+    completions.emplace_back(zone, zone->OnComplete.Add(engine::Owner::Nobody(), [&] { isDone |= IsTakenIn(*zone); }));
+  }
+  for (const float rate : {20.0F, 60.0F, 144.0F}) {
+    frameSeconds = 1 / rate;
+    for (const auto& zone : zones) {
+      const Vec2 center = engine::Flat(zone->Position());
+      const float radius = RingRadius(*zone);
+      for (int turn = 0; turn < 8; ++turn) {
+        const Vec2 way = engine::Heading(static_cast<float>(turn) * glm::radians(45.0F));
+        const Vec2 start = center + way * (radius + kApproach);
+        if (!IsWalkable(start) || !IsInSight(start, center)) continue;
+        for (const bool isMiddleOn : {false, true}) {
+          if (!IsOpen(*zone)) continue;
+          SCOPED_TRACE(fmt::format("{} from {:.2f}, {:.2f}, lifted with {} on the ring, at {}", zone->Object().Path(),
+                                   start.x, start.y, isMiddleOn ? "its middle" : "its body", rate));
+          LoadFor(*zone);
+          if (!StandClear(start, -way)) continue;
+          isDone = false;
+          if (!DragOnto(*zone, radius, isMiddleOn)) continue;
+          ++drags;
+          kinds.insert(zone->Type());
+          // Most of the job done, or all of it: a bed or the queen's egg is not used up by every drag.
+          const auto isWellUnderWay = [&] { return isDone || IsWellUnderWay(); };
+          EXPECT_TRUE(WaitUntil(isWellUnderWay, kLongestJob))
+              << "stopped at " << PlayerAnt().Position().x << ", " << PlayerAnt().Position().z;
+          // A shared job keeps what its timer held when the ant left: these drags must not add up to one.
+          for (const auto& any : zones) any->ResetWorkTimer();
+        }
+      }
+    }
+  }
+  for (const auto& [zone, done] : completions) zone->OnComplete.Remove(done);
+  fmt::print("{} drags onto {} kinds of zone\n", drags, kinds.size());
+  EXPECT_EQ(kinds, (std::set{WorkType::GetFood, WorkType::StashFood, WorkType::FeedFood, WorkType::GetEgg,
+                             WorkType::SetEgg, WorkType::TrashSand, WorkType::GetGem}));
+}
+
+TEST_F(EveryZone, ThePlayerFeedsTheQueenItsWholeLoadWhereverADragLeftItOnHerRing) {
+  // Each feeding ends her job and she sets the next at once: the ant, turned to her, must be on her ring for it.
+  const WorkSpace& zone = *Queen::Main()->Object().Find("Feeding")->Get<WorkSpace>();
+  const Vec2 center = engine::Flat(zone.Position());
+  const float radius = RingRadius(zone);
+  ItemBox& carried = PlayerAnt().MyBox();
+  int drags = 0;
+  for (const float rate : {20.0F, 60.0F, 144.0F}) {
+    frameSeconds = 1 / rate;
+    for (int turn = 0; turn < 8; ++turn) {
+      const Vec2 way = engine::Heading(static_cast<float>(turn) * glm::radians(45.0F));
+      const Vec2 start = center + way * (radius + kApproach);
+      if (!IsWalkable(start) || !IsInSight(start, center)) continue;
+      SCOPED_TRACE(fmt::format("from {:.2f}, {:.2f} at {}", start.x, start.y, rate));
+      // Far from her next egg, with none of hers about, so that she eats all the ant brings.
+      Queen& queen = *Queen::Main();
+      while (Item* egg = queen.MyBox().DequeueAnyItem()) PoolManager::RePool(*egg);
+      const std::vector<int>& thresholds = queen.ExpLine();
+      const int level = std::clamp(queen.Level().Value(), 0, static_cast<int>(thresholds.size()) - 1);
+      queen.Level().SetValue(level);
+      queen.Exp().SetValue(level > 0 ? thresholds.at(level - 1) : 0);
+      queen.UpdateEatActive();
+      LoadFor(zone);
+      while (!carried.IsMax()) carried.Enqueue(Item::TakeFromPool(ItemType::Food));
+      Wait(Item::JumpAnimateDuration + 0.05F);
+      ASSERT_TRUE(queen.IsEatActive());
+      if (!StandClear(start, -way) || !DragOnto(zone, radius, false)) continue;
+      ++drags;
+      const Vec3 stoppedAt = PlayerAnt().Position();
+      EXPECT_TRUE(WaitUntil([&] { return !carried.FindItem(ItemType::Food); }, kLongestJob * 3))
+          << carried.Items().size() << " pieces left";
+      EXPECT_EQ(PlayerAnt().Position(), stoppedAt);
+    }
+  }
+  EXPECT_GE(drags, 9);
 }
 
 class FreshNest : public NestFloor {
@@ -417,6 +569,42 @@ TEST_F(FreshNest, TheDigStartsWhereverThePlayersBodyLiesOnTheFirstPlugsRingAndNo
     }
   }
   EXPECT_GE(places, 10);
+}
+
+TEST_F(FreshNest, TheFirstDigAndTheDoorStartWhenADragEndsWithThePlayersBodyAcrossTheirRings) {
+  const WorkSpace& plug = *Get<UnlockArea>("Nest/FirstRoom/Area").UnlockPoint();
+  const WorkSpace& door = Get<WorkSpace>("Colony/Door");
+  ItemBox& carried = PlayerAnt().MyBox();
+  int drags = 0;
+  for (const float rate : {20.0F, 60.0F, 144.0F}) {
+    frameSeconds = 1 / rate;
+    for (const WorkSpace* zone : {&plug, &door}) {
+      const Vec2 center = engine::Flat(zone->Position());
+      const float radius = DrawnRadius(*zone->Object().Find("Marking/Ring")->Get<engine::ModelView>());
+      for (int turn = 0; turn < 8; ++turn) {
+        const Vec2 way = engine::Heading(static_cast<float>(turn) * glm::radians(45.0F));
+        const Vec2 start = center + way * (radius + kApproach);
+        if (!IsWalkable(start) || !IsInSight(start, center)) continue;
+        for (const bool isMiddleOn : {false, true}) {
+          SCOPED_TRACE(fmt::format("{} from {:.2f}, {:.2f}, lifted with {} on the ring, at {}", zone->Object().Path(),
+                                   start.x, start.y, isMiddleOn ? "its middle" : "its body", rate));
+          // Home, heading down the shaft, where its body lies on neither ring.
+          PlayerAnt().WarpTo(kPlayerHome);
+          test::Face(PlayerAnt(), {0, -1});
+          Wait(Item::JumpAnimateDuration + 0.05F);
+          while (Item* item = carried.DequeueAnyItem()) PoolManager::RePool(*item);
+          // To the door with a full load, as from the dig.
+          while (zone == &door && !carried.IsMax()) carried.Enqueue(Item::TakeFromPool(ItemType::Sand));
+          Wait(Item::JumpAnimateDuration + 0.05F);
+          if (!StandClear(start, -way) || !DragOnto(*zone, radius, isMiddleOn)) continue;
+          ++drags;
+          EXPECT_TRUE(WaitUntil(IsWellUnderWay, kLongestJob))
+              << "stopped at " << PlayerAnt().Position().x << ", " << PlayerAnt().Position().z;
+        }
+      }
+    }
+  }
+  EXPECT_GE(drags, 18);
 }
 
 }  // namespace

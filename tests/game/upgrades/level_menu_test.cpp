@@ -140,6 +140,44 @@ TEST_F(UpgradeMenu, EachTabShowsItsOwnLineOnPanelsThatOthersUsed) {
   EXPECT_THROW(Rows()[0]->Get<UpgradePanel>()->SetState(UpgradePanel::State{3}, true), std::out_of_range);
 }
 
+// Each shipped line one step short of its end: the last step is sold at its own price, and after it the line is
+// complete, with nothing more to buy however many gems are left.
+TEST_F(UpgradeMenu, TheLastStepOfEveryLineIsSoldAtItsPriceAndThenTheLineIsComplete) {
+  const std::pair<WorkerType, Handle<engine::Button> (LevelMenu::*)() const> tabs[] = {
+      {WorkerType::Player, &LevelMenu::TabPlayer},
+      {WorkerType::Work, &LevelMenu::TabWorker},
+      {WorkerType::Battle, &LevelMenu::TabBattle},
+      {WorkerType::Sheff, &LevelMenu::TabSheff}};
+  LoadMenu();
+  for (const auto& [kind, tab] : tabs) Line(kind).SetBeginUpgradeLevel(Line(kind).MaxLevel() - 1);
+  StepOnPad();
+  for (const auto& [kind, tab] : tabs) {
+    const UpgradeInfo& line = Line(kind);
+    SCOPED_TRACE(line.antName);
+    const int last = line.MaxLevel() - 1;
+    Gems().SetValue(line.expQueue[last] + 1);
+    if (kind != WorkerType::Player) TapOn((Menu().*tab)());
+    Wait(1);
+    Menu().UpdateButtonStates();
+    ExpectBought(last);
+    ASSERT_EQ(ShownBuyButtons(), "Buy");
+    EXPECT_EQ(Text(kPanel + "Buy/Price"), std::to_string(line.expQueue[last]));
+
+    TapOn(Menu().BtnUpgrade());
+    EXPECT_EQ(prefs.GetInt(line.antName + "_UpgradeSaveData", -1), line.MaxLevel());
+    EXPECT_EQ(Gems().Value(), 1);
+    EXPECT_EQ(ShownBuyButtons(), "Complete");
+    Wait(1);
+    ExpectBought(line.MaxLevel());
+    Gems().SetValue(INT_MAX);
+    Menu().UpdateButtonStates();
+    EXPECT_EQ(ShownBuyButtons(), "Complete");
+    TapOn(Menu().BtnUpgrade());
+    EXPECT_EQ(line.BeginUpgradeLevel(), line.MaxLevel());
+    EXPECT_EQ(Gems().Value(), INT_MAX);
+  }
+}
+
 TEST_F(UpgradeMenu, TheGatesHoldBackTabsAndPurchases) {
   LoadMenu();
   Gems().SetValue(500);

@@ -17,11 +17,15 @@ constexpr float kSpread = 40;
 /// A 540 × 960 screen with a HUD of three pills along its top and a banner along its bottom,
 constexpr Rect kInside{0, 75, 540, 885};
 const std::vector<Rect> kHud = {{10, 896, 140, 54}, {184, 896, 172, 54}, {470, 890, 64, 64}};
-/// and a gift's card across the middle, the ant that the player steers and the frame rate of a debug run.
+/// and a gift's card across the middle, the ant that the player steers, the frame rate and the panel's tab of a debug
+/// run, and a ladybird on the surface.
 constexpr Rect kCard{38, 618, 464, 182};
 constexpr Rect kPlayer{240, 400, 60, 70};
 constexpr Rect kFrameRate{380, 780, 132, 30};
-const std::vector<Rect> kOutside = {kCard, kPlayer, kFrameRate};
+constexpr Rect kTab{0, 300, 48, 56};
+constexpr Rect kLadybird{380, 160, 130, 96};
+const std::vector<Rect> kOutside = {kCard, kPlayer, kFrameRate, kTab, kLadybird};
+const char* const kOutsideNames[] = {"the card", "the player's ant", "the frame rate", "the debug tab", "the ladybird"};
 const SignRoom kRoom{
     .inside = kInside, .hud = kHud, .outside = kOutside, .gap = kGap, .reach = kReach, .spread = kSpread};
 constexpr float kBelowHud = 890 - kGap;
@@ -46,9 +50,9 @@ void ExpectKeepsTheRules(const std::vector<Sign>& signs, bool mayStrayIfNeeded =
     EXPECT_GE(shown.y, kInside.y + kGap - 0.01F) << "sign " << i;
     EXPECT_LE(shown.Max().x, kInside.Max().x - kGap + 0.01F) << "sign " << i;
     EXPECT_LE(shown.Max().y, kBelowHud + 0.01F) << "sign " << i << " beside or under the HUD";
-    EXPECT_LE(Overlap(shown, kCard), -kGap + 0.02F) << "sign " << i << " under the card";
-    EXPECT_LE(Overlap(shown, kPlayer), -kGap + 0.02F) << "sign " << i << " on the player's ant";
-    EXPECT_LE(Overlap(shown, kFrameRate), -kGap + 0.02F) << "sign " << i << " on the frame rate";
+    for (std::size_t k = 0; k < kOutside.size(); ++k) {
+      EXPECT_LE(Overlap(shown, kOutside[k]), -kGap + 0.02F) << "sign " << i << " on " << kOutsideNames[k];
+    }
     for (std::size_t j = 0; j < signs.size(); ++j) {
       if (j != i && signs[j].opacity > 0) {
         EXPECT_LE(Overlap(shown, Shown(signs[j])), -kGap + 0.02F) << i << " and " << j;
@@ -75,6 +79,8 @@ TEST(SignLayout, ASignIsMovedOnlyAsFarAsItMustBe) {
       {"beside the HUD's pills", {380, 905, 60, 36}, {0, kBelowHud - 941}},
       {"on the player's ant", {235, 430, 78, 36}, {kPlayer.Max().x + kGap - 235, 0}},
       {"on the frame rate", {400, 775, 78, 36}, {0, kFrameRate.Max().y + kGap - 775}},
+      {"on the debug tab", {12, 310, 84, 34}, {kTab.Max().x + kGap - 12, 0}},
+      {"on a ladybird, with no room past it at the edge", {410, 220, 78, 36}, {kLadybird.x - kGap - 488, 0}},
   };
   for (const auto& [what, rest, shift] : cases) {
     for (const bool isNeeded : {false, true}) {

@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <span>
+
 #include "engine/camera/camera.h"
 #include "engine/core/device.h"
 #include "engine/ground/hollow.h"
@@ -43,8 +45,8 @@ class WorldPicture : public test::SceneTest {
   bool IsFloorAt(float x, float z) { return ColorAt(x, z).g > 150; }
 
   /// Draws a frame, and gives the pixels around all that is pure red, from the bottom left of the screen.
-  engine::Rect RedPixels() {
-    renderer.Draw();
+  engine::Rect RedPixels(std::span<const engine::Rect> drawnOver = {}) {
+    renderer.Draw(drawnOver);
     const std::vector<std::uint8_t> pixels = offscreen.Pixels();
     Vec2 low(kWidth + kHeight);
     Vec2 high(0);
@@ -223,6 +225,33 @@ TEST_F(WorldPicture, ASignKeepsClearOfTheAntThatThePlayerSteersAndStaysBesideIts
   const engine::Rect moved = inked("Foreground: {}");
   EXPECT_GT(host::Apart(moved, player), 0) << "off the steered ant";
   EXPECT_LE(host::Apart(moved, rest), 41) << "and beside where it stood";
+}
+
+TEST_F(WorldPicture, ASignKeepsOffWhatBlocksItAndWhatIsDrawnOverTheWorld) {
+  // A count by an insect's body, twice its size, and a count under the debug panel's tab.
+  const auto inked = [&](const char* body, std::span<const engine::Rect> drawnOver) {
+    LoadWorld(fmt::format(R"(
+- {{name: Body, position: [0, 0, -3], Canvas: {{space: world, size: [60, 40], {}}}}}
+- {{name: Sign, position: [0, 0, -3], Canvas: {{space: world, size: [30, 20], sign: must}}, Image: {{color: "#FF0000"}}}}
+)",
+                          body));
+    return RedPixels(drawnOver);
+  };
+  const engine::Rect rest = inked("sign: none", {});
+  const engine::Rect body = engine::Rect::Around(rest.Center(), rest.Size());
+  const engine::Rect tab = engine::Rect::Around(rest.Center(), Vec2(24, 28));
+  const struct {
+    const char* what;
+    engine::Rect shown;
+    engine::Rect keptOff;
+  } cases[] = {
+      {"an insect's body", inked("sign: block", {}), body},
+      {"the debug panel's tab", inked("sign: none", std::span(&tab, 1)), tab},
+  };
+  for (const auto& [what, shown, keptOff] : cases) {
+    EXPECT_GT(host::Apart(shown, keptOff), 0) << "off " << what;
+    EXPECT_LE(host::Apart(shown, rest), 41) << "and beside where it stood by " << what;
+  }
 }
 
 TEST_F(WorldPicture, ACrowdStaysWithinTheBudgetAndCostsNothingOutOfView) {

@@ -131,6 +131,11 @@ CasualPlayer::CasualPlayer(const WorldView& world, std::uint64_t seed, bool take
 
 void CasualPlayer::Act(Finger& finger, float seconds) {
   now += seconds;
+  // With the phone put down it sees nothing and touches nothing; an advert left up waits for it.
+  if (isAway) {
+    finger.Lift();
+    return KeepHours(seconds, false);
+  }
   if (reader.CloseAdvert(finger, seconds)) return;
   const bool isInGame = world.IsInGame();
   const bool isScreenUp = isInGame && (world.Menu().IsActive() || AnswerScreens(finger, 0));
@@ -422,6 +427,12 @@ void CasualPlayer::LookAround() {
   note(PlaceOf(game::MapManager::Main()->GetDoorPoint()), Landmark, true);
   const Place pad = world.UpgradePad().TutorialPoint().Get();
   note(pad, Landmark, pad && pad->IsActiveInHierarchy());
+  // The marker on where the arrows lead shows over the soil.
+  const SceneObject& marker = world.Arrows().Marker();
+  if (const Place target = world.Arrows().CurrentTarget();
+      target && marker.IsActiveInHierarchy() && IsPlugInView(marker.Position())) {
+    drawn.push_back({Marker, target, marker.Position(), true});
+  }
   sightings.Look(drawn, [](Vec3 point) { return IsWellInView(point); });
 }
 
@@ -430,9 +441,11 @@ std::optional<CasualPlayer::Goal> CasualPlayer::Choose() {
   if (WorldView::IsTutorialOver()) return ChooseAfterTutorial();
   // Where it stood in vain, it does something else for a while, arrow or not.
   if (const Place pointedAt = world.Arrows().CurrentTarget(); pointedAt && !IsShut(pointedAt)) {
-    Goal arrow = ToZone(pointedAt);
-    arrow.isTutorial = true;
-    return arrow;
+    if (const std::optional<Vec3> shown = ArrowsShow(pointedAt)) {
+      Goal arrow = ToZone(pointedAt, shown);
+      arrow.isTutorial = true;
+      return arrow;
+    }
   }
   // Where no arrow points, one fights what the wave has brought into sight.
   std::optional<Goal> nearest;
@@ -585,7 +598,11 @@ std::optional<CasualPlayer::Goal> CasualPlayer::Nearest(const std::vector<Goal>&
 }
 
 void CasualPlayer::Follow(Goal& goal) const {
-  if (!goal.place || goal.isTutorial) return;
+  if (!goal.place) return;
+  if (goal.isTutorial) {
+    if (const std::optional<Vec3> shown = ArrowsShow(goal.place)) goal.point = *shown;
+    return;
+  }
   if (const std::optional<Vec3> at = Sightings::Pursued(goal.point, DrawnAt(goal.place), true)) goal.point = *at;
 }
 
@@ -650,7 +667,7 @@ bool CasualPlayer::IsShortOfGems() const {
 }
 
 bool CasualPlayer::IsStillWanted(const Goal& goal) const {
-  if (goal.isTutorial) return world.Arrows().CurrentTarget() == goal.place.Get();
+  if (goal.isTutorial) return world.Arrows().CurrentTarget() == goal.place.Get() && ArrowsShow(goal.place);
   if (goal.isLook) return Distance(goal) > goal.radius;
   if (!goal.place) return false;
   const WorkSpace* zone = goal.place->Get<WorkSpace>();
@@ -671,9 +688,18 @@ bool CasualPlayer::IsShut(Place place) const {
   return std::any_of(shunned.begin(), shunned.end(), [&](const auto& entry) { return entry.first == place; });
 }
 
-Vec2 CasualPlayer::Where(const Goal& goal) const {
-  // An arrow shows the way to its target wherever that is.
-  return goal.isTutorial && goal.place ? engine::Flat(goal.place->Position()) : engine::Flat(goal.point);
+Vec2 CasualPlayer::Where(const Goal& goal) { return engine::Flat(goal.point); }
+
+std::optional<Vec3> CasualPlayer::ArrowsShow(Place target) const {
+  if (const Sightings::Seen* marked = sightings.Landmark(target, Sightings::Kind::Marker)) return marked->where;
+  // Else only the way: the compass arrow by the ant points toward the target, and says nothing of how far it is.
+  const game::ArrowManager& arrows = world.Arrows();
+  const SceneObject& compass = arrows.Compass();
+  if (!compass.IsActiveInHierarchy() || !IsPlugInView(compass.Position())) return std::nullopt;
+  const Vec2 way = engine::Flat(compass.Position()) - engine::Flat(arrows.Object().Position());
+  if (glm::length(way) <= 0) return std::nullopt;
+  const float width = engine::Camera::Main()->View().VisibleArea().width;
+  return engine::OnFloor(engine::Flat(world.Ant().Position()) + glm::normalize(way) * width);
 }
 
 float CasualPlayer::Distance(const Goal& goal) const {

@@ -89,7 +89,10 @@ class CasualPlayer final : public ScriptedPlayer {
   bool IsShortOfGems() const;
   bool IsStillWanted(const Goal& goal) const;
   bool IsShut(Place place) const;
-  engine::Vec2 Where(const Goal& goal) const;
+  static engine::Vec2 Where(const Goal& goal);
+  /// Where the arrows show `target` to lie: where its marker was last seen drawn, or else a screen's width on along
+  /// the way that the compass arrow points; none while neither shows.
+  std::optional<engine::Vec3> ArrowsShow(Place target) const;
   float Distance(const Goal& goal) const;
   /// `place`, seen at `where`: where it is now when that is left out.
   static Goal ToZone(Place place, std::optional<engine::Vec3> where = std::nullopt);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "engine/core/device.h"
+#include "engine/prefs/prefs.h"
 #include "game/colony/ants/player.h"
 #include "game/colony/ants/worker.h"
 #include "game/foundation/input_manager.h"
@@ -18,6 +20,15 @@ Playthrough::Playthrough(engine::Content& content, engine::Preferences& preferen
 void Playthrough::Step() {
   const float seconds = 1 / static_cast<float>(options.framesPerSecond);
   if (!finger.IsTapping()) player->Act(finger, seconds);
+  ++frames;
+  // A player who puts the phone down lifts the thumb first; the game takes in the lift before it is put away.
+  const bool isAway = !player->IsAtPlay() && !finger.IsDown();
+  if (isAway != std::exchange(isPutAway, isAway) && isAway) PutAway();
+  if (isPutAway) {
+    // The clock moves on and the game stands still: no frames, and no catch-up when it is back.
+    if (world.IsInGame()) measures.Note(Seconds(), seconds, progress, false, {.where = world.Ant().Position()});
+    return;
+  }
   const engine::Input input = finger.Advance(seconds);
 
   const engine::Vec3 before = world.IsInGame() ? world.Ant().Position() : engine::Vec3(0);
@@ -26,10 +37,17 @@ void Playthrough::Step() {
   const std::chrono::duration<double, std::micro> taken = std::chrono::steady_clock::now() - start;
   if (world.IsInGame()) times.Add(taken.count());
 
-  ++frames;
+  ++playFrames;
   world.Refresh();
   progress = Progress::Of(world);
-  if (world.IsInGame()) measures.Note(Seconds(), seconds, progress, player->IsAtPlay(), MotionOver(before, seconds));
+  if (world.IsInGame()) measures.Note(Seconds(), seconds, progress, true, MotionOver(before, seconds));
+  if (!tutorialPlaySeconds && measures.TutorialSeconds()) tutorialPlaySeconds = PlaySeconds();
+}
+
+void Playthrough::PutAway() {
+  // As the desktop host does when its window is minimised: the save is made safe, and nothing else is told.
+  engine::Prefs().Flush();
+  engine::Prefs().Commit();
 }
 
 Motion Playthrough::MotionOver(engine::Vec3 before, float seconds) const {

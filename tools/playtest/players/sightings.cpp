@@ -14,7 +14,7 @@ void Sightings::Look(const std::vector<Seen>& drawn, const std::function<bool(en
     for (std::size_t i = 0; i < remembered.size(); ++i) {
       const Seen& old = remembered[i];
       if (isRefreshed[i] || old.kind != thing.kind) continue;
-      if (thing.kind == Kind::Landmark) {
+      if (thing.kind == Kind::Landmark || thing.kind == Kind::Marker) {
         if (old.place == thing.place) match = i;
         continue;
       }
@@ -46,9 +46,9 @@ std::vector<Sightings::Seen> Sightings::Wanted(Kind kind) const {
   return wanted;
 }
 
-const Sightings::Seen* Sightings::Landmark(Place place) const {
+const Sightings::Seen* Sightings::Landmark(Place place, Kind kind) const {
   const auto known = std::find_if(remembered.begin(), remembered.end(),
-                                  [&](const Seen& seen) { return seen.kind == Kind::Landmark && seen.place == place; });
+                                  [&](const Seen& seen) { return seen.kind == kind && seen.place == place; });
   return place && known != remembered.end() ? &*known : nullptr;
 }
 

@@ -24,6 +24,9 @@ class Sightings {
     Leftover,
     /// Something there is one of, told apart by its look: the door, each store, the upgrade pad.
     Landmark,
+    /// The marker that the arrows put on where to go, with the thing it stands on. There is one, so like a landmark
+    /// it is known wherever it is seen; when it stands on something else, that is a new sighting.
+    Marker,
   };
   struct Seen {
     Kind kind = Kind::Landmark;
@@ -44,8 +47,8 @@ class Sightings {
   const std::vector<Seen>& All() const { return remembered; }
   /// The wanted things of `kind`, where it last saw them.
   std::vector<Seen> Wanted(Kind kind) const;
-  /// The landmark drawn as `place`, where it last saw it; null before it has.
-  const Seen* Landmark(Place place) const;
+  /// The landmark drawn as `place`, or the marker drawn on it, where it last saw it; null before it has.
+  const Seen* Landmark(Place place, Kind kind = Kind::Landmark) const;
 
   /// Where a goal last seen at `was` stands now that its thing is drawn at `drawnAt`, if it is drawn in view: there,
   /// when that is near enough to have been watched going there; else still at `was` while that lies out of plain

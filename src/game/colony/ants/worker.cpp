@@ -173,6 +173,8 @@ bool Worker::SetWork(WorkSpace& workSpace) {
   if (std::find(beginWorks.begin(), beginWorks.end(), &workSpace) != beginWorks.end()) return false;
   beginWorks.emplace_back(&workSpace);
   SortMyWorks();
+  // Turning to its work must not carry the body off the rings it stands on.
+  myCollider->Hold();
   if (workSpace.IsSpreadWork()) ResetPrimalWorkTimer();
   return true;
 }
