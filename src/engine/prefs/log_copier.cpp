@@ -16,12 +16,12 @@ LogCopier::LogCopier(const std::filesystem::path& path, PrefsFile& writer) : fil
   } catch (const PrefsFile::Failure&) {
     // Then the writer's first commit starts the log.
   }
-  thread = std::thread([this] { CopyUntilStopped(); });
 }
 
 LogCopier::~LogCopier() {
   {
     const std::scoped_lock held(mutex);
+    if (!thread.joinable()) return;
     isStopping = true;
     WakeIfDue();
   }
@@ -36,7 +36,11 @@ void LogCopier::Ask([[maybe_unused]] const std::unique_lock<std::mutex>& held) {
 
 void LogCopier::WakeIfDue() {
   isDue = IsDue();
-  if (isDue) wake.notify_one();
+  if (!isDue) return;
+  // The thread begins with the first copy that is due, once play has begun. One begun with the store, before the
+  // window's libraries are loaded, made the leak check of the sanitized build fail at exit.
+  if (!thread.joinable()) thread = std::thread([this] { CopyUntilStopped(); });
+  wake.notify_one();
 }
 
 void LogCopier::CopyUntilStopped() {

@@ -23,7 +23,7 @@ namespace engine {
 /// shows in the writer's next commits.
 class LogCopier {
  public:
-  /// Starts the thread on the save at `path`, whose log `writer` fills.
+  /// Watches the log of the save at `path`, which `writer` fills. The thread starts with the first copy that is due.
   LogCopier(const std::filesystem::path& path, PrefsFile& writer);
 
   /// Copies back what is left, and stops the thread.
