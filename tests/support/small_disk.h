@@ -2,18 +2,22 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <new>
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <thread>
 
 namespace test {
 
 /// While it lives, the databases in `folder` share `bytes` with every other file there, as on a small disk of their
 /// own: a write that would grow a file past the room left fails as SQLite's writes to a full disk do. Other folders
-/// are not touched. Make it before the store, and let the store end first.
+/// are not touched. It counts the waits for the disk by thread. Make it before the store, and let the store end first.
 class SmallDisk {
  public:
   SmallDisk(std::filesystem::path folder, std::uintmax_t bytes) : folder(std::move(folder)), room(bytes) {
@@ -30,6 +34,18 @@ class SmallDisk {
   ~SmallDisk() { sqlite3_vfs_unregister(&vfs); }
 
   void Resize(std::uintmax_t bytes) { room = bytes; }
+
+  /// How often `thread`, or every other thread, has waited for a file of the folder to reach the disk.
+  int SyncsOn(std::thread::id thread) const {
+    const std::scoped_lock held(mutex);
+    return syncs.contains(thread) ? syncs.at(thread) : 0;
+  }
+  int SyncsOff(std::thread::id thread) const {
+    const std::scoped_lock held(mutex);
+    int count = 0;
+    for (const auto& [other, times] : syncs) count += other == thread ? 0 : times;
+    return count;
+  }
 
   /// What the files of the folder take now.
   std::uintmax_t Used() const {
@@ -66,6 +82,7 @@ class SmallDisk {
     Extra& extra = *new (reinterpret_cast<char*>(file) + ExtraOffset(disk->real)) Extra{file->pMethods, {}, disk};
     extra.methods = *file->pMethods;
     extra.methods.xWrite = &Write;
+    extra.methods.xSync = &Sync;
     file->pMethods = &extra.methods;
     return result;
   }
@@ -79,8 +96,19 @@ class SmallDisk {
     return extra.realMethods->xWrite(file, data, amount, offset);
   }
 
+  static int Sync(sqlite3_file* file, int flags) {
+    Extra& extra = ExtraOf(file);
+    {
+      const std::scoped_lock held(extra.disk->mutex);
+      ++extra.disk->syncs[std::this_thread::get_id()];
+    }
+    return extra.realMethods->xSync(file, flags);
+  }
+
   std::filesystem::path folder;
-  std::uintmax_t room;
+  std::atomic<std::uintmax_t> room;
+  mutable std::mutex mutex;
+  std::map<std::thread::id, int> syncs;
   sqlite3_vfs* real = nullptr;
   sqlite3_vfs vfs{};
 };

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/prefs/log_copier.h"
 #include "engine/prefs/save_folder.h"
 
 namespace engine {
@@ -18,12 +19,12 @@ Preferences::Preferences() = default;
 
 Preferences::Preferences(const std::string& saveDir) : folder(std::make_unique<SaveFolder>(saveDir)) {
   for (PrefRow& row : folder->Load()) entries[std::move(row.key)].value = std::move(row.value);
+  copier = std::make_unique<LogCopier>(folder->SavePath(), folder->File());
 }
 
 Preferences::~Preferences() {
   if (std::uncaught_exceptions() > 0) return;
-  Flush();
-  Commit();
+  Save();
 }
 
 template <class T>
@@ -93,12 +94,22 @@ bool Preferences::IsSaved(std::string_view key) const {
   return entry == entries.end() || !entry->second.changed;
 }
 
-bool Preferences::Commit() {
+bool Preferences::Commit() { return Commit(false); }
+
+bool Preferences::Save() {
+  Flush();
+  return Commit(true);
+}
+
+bool Preferences::Commit(bool waits) {
   const bool flush = std::exchange(flushWanted, false);
   if (changes.empty() && !flush && !failing) return true;
   if (failing && !flush && framesUntilRetry-- > 0) return false;
   // The failed commit may have been a flush, so a retry always is one.
-  if (folder && !Write(flush || failing)) return false;
+  if (folder && !Write(flush || failing, waits)) {
+    flushWanted |= flush && !failing;
+    return false;
+  }
 
   for (const auto entry : changes) {
     entry->second.changed = false;
@@ -108,13 +119,20 @@ bool Preferences::Commit() {
   return true;
 }
 
-bool Preferences::Write(bool durably) {
+bool Preferences::Write(bool durably, bool waits) {
+  const std::unique_lock held = waits ? copier->Hold() : copier->HoldUnlessCopying();
+  // The copier is waiting for the disk. This frame's changes join the next one's rather than wait with it.
+  if (!held) return false;
   PrefsFile& file = folder->File();
   try {
     file.Transact([&] {
       for (const auto entry : changes) file.Put(entry->first, entry->second.value);
     });
-    if (durably) file.Sync();
+    if (durably && waits) {
+      file.CopyBack();
+    } else if (durably) {
+      copier->Ask(held);
+    }
   } catch (const PrefsFile::Failure& failure) {
     if (!std::exchange(failing, true)) {
       LogError("Progress cannot be saved in {}: {}. The earlier save is intact, and saving will be tried again.",

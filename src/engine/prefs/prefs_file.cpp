@@ -15,8 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The log's length at which it is copied into the file. A game commits a page or two every few seconds.
-constexpr int kLogPages = 16;
 /// SQLite's page, and a frame's header in the log.
 constexpr int kLogPageBytes = 4096 + 24;
 
@@ -91,6 +89,14 @@ PrefsFile::PrefsFile(const fs::path& path) {
   PrepareWrites();
 }
 
+PrefsFile PrefsFile::Companion(const fs::path& path) {
+  PrefsFile file;
+  file.Connect(path, SQLITE_OPEN_READWRITE);
+  sqlite3_db_config(file.connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  file.Configure();
+  return file;
+}
+
 void PrefsFile::Connect(const fs::path& path, int flags) {
   sqlite3* opened = nullptr;
   const int result = sqlite3_open_v2(path.c_str(), &opened, flags | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -126,13 +132,28 @@ std::vector<PrefRow> PrefsFile::Read() {
 void PrefsFile::BeginWriting() {
   if (sqlite3_db_readonly(connection.get(), "main") != 0) throw Failure("the file is read-only");
   Run(Prepare("PRAGMA journal_mode = WAL"));
-  Run(Prepare("PRAGMA synchronous = NORMAL"));
-  // Left to itself the log grows to 4 MB before it is copied into the file and written from its start again. On a
-  // small disk it would take all the room first, and then the copy, which needs the file to grow, could never be made:
-  // nothing more would be saved. A short log lets the file grow to the save's size while there is room.
-  Run(Prepare(fmt::format("PRAGMA wal_autocheckpoint = {}", kLogPages).c_str()));
-  Run(Prepare(fmt::format("PRAGMA journal_size_limit = {}", kLogPages * kLogPageBytes).c_str()));
+  Configure();
   sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+void PrefsFile::Configure() {
+  Run(Prepare("PRAGMA synchronous = NORMAL"));
+  // Left to itself SQLite copies the log back inside a commit, which then waits for the disk. Whoever keeps the log
+  // short (see LogCopier) does it instead.
+  Run(Prepare("PRAGMA wal_autocheckpoint = 0"));
+  // The log is written from its start again once copied back; beyond this, what it grew to is given back to the disk.
+  Run(Prepare(fmt::format("PRAGMA journal_size_limit = {}", kLogPages * kLogPageBytes).c_str()));
+}
+
+void PrefsFile::WatchLog(std::function<void(int pages)> grown) {
+  logGrown = std::make_unique<std::function<void(int)>>(std::move(grown));
+  sqlite3_wal_hook(
+      connection.get(),
+      [](void* watcher, sqlite3*, const char*, int pages) {
+        (*static_cast<std::function<void(int)>*>(watcher))(pages);
+        return SQLITE_OK;
+      },
+      logGrown.get());
 }
 
 void PrefsFile::Transact(const std::function<void()>& puts) {
@@ -167,6 +188,28 @@ void PrefsFile::Put(std::string_view key, const PrefValue& value) {
 
 void PrefsFile::Sync() {
   Require(sqlite3_wal_checkpoint_v2(connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr));
+}
+
+int PrefsFile::CopyBack() {
+  int logged = 0;
+  int copied = 0;
+  Require(sqlite3_wal_checkpoint_v2(connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied));
+  if (copied < logged) return logged;
+  // The first commit into a log that starts again, or anew, waits until the log's new header is on the disk, lest a
+  // power cut mix old pages with new ones. Rewriting a number that nothing reads makes this connection that commit.
+  const Statement read = Prepare("PRAGMA user_version");
+  Step(read);
+  const int version = sqlite3_column_int(read.get(), 0);
+  Require(sqlite3_reset(read.get()));
+  Run(Prepare("BEGIN IMMEDIATE"));
+  try {
+    Run(Prepare(fmt::format("PRAGMA user_version = {}", version).c_str()));
+    Run(Prepare("COMMIT"));
+  } catch (...) {
+    sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+  return 1;
 }
 
 PrefsFile::Statement PrefsFile::Prepare(const char* sql) {

@@ -73,6 +73,8 @@ std::vector<PrefRow> SaveFolder::Open() {
   return rows;
 }
 
+fs::path SaveFolder::SavePath() const { return folder / kSave; }
+
 void SaveFolder::Restore(const std::string& damage) {
   file.reset();
   std::vector<PrefRow> rows;

@@ -26,6 +26,7 @@ class SaveFolder {
   /// The open save; only after Load().
   PrefsFile& File() { return *file; }
   std::string Name() const { return folder.string(); }
+  std::filesystem::path SavePath() const;
 
  private:
   /// The system drops the lock with the process, so a kill leaves none behind.

@@ -25,10 +25,8 @@ bool IsFromTouchpad(const SDL_Event& event) {
   return event.type == SDL_FINGERDOWN && SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT;
 }
 
-void SaveNow() {
-  engine::Prefs().Flush();
-  engine::Prefs().Commit();
-}
+/// The one place where a frame may wait for the disk: the player is leaving, and may not come back.
+void SaveNow() { engine::Prefs().Save(); }
 
 }  // namespace
 

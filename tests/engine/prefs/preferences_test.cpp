@@ -1,19 +1,24 @@
 #include "engine/prefs/preferences.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <climits>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "engine/core/log.h"
+#include "engine/prefs/prefs_file.h"
 #include "support/small_disk.h"
 
 namespace engine {
@@ -77,6 +82,9 @@ class PreferencesTest : public testing::Test {
     EXPECT_EQ(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
     sqlite3_close(connection);
   }
+
+  /// The rest of a frame, in which the store's thread copies the log back. A game's frame is a hundred times longer.
+  static void DrawAFrame() { std::this_thread::sleep_for(std::chrono::microseconds(150)); }
 
   static std::string Refusal(const fs::path& saveDir) {
     try {
@@ -145,31 +153,37 @@ TEST_F(PreferencesTest, AKillAtAnyMomentLeavesWholeFrames) {
   constexpr int kKills = 30;
   int reached = 0;
   for (int round = 0; round < kKills; ++round) {
-    std::array<int, 2> playing{};
-    ASSERT_EQ(pipe(playing.data()), 0);
+    // The child tells each step that it has seen saved; a kill may come while its log is being copied back.
+    std::array<int, 2> saved{};
+    ASSERT_EQ(pipe(saved.data()), 0);
     const pid_t child = fork();
     if (child == 0) {
+      fcntl(saved[1], F_SETFL, O_NONBLOCK);
       Preferences prefs(dir);
       for (int step = prefs.GetInt("step") + 1;; ++step) {
         prefs.SetInt("gems", -step);
         prefs.SetString("bulk", std::string(step % 7 * 1500, 'x'));
         if (step % 50 == 0) prefs.Flush();
         prefs.SetInt("step", step);
-        prefs.Commit();
-        if (playing[1] >= 0) close(std::exchange(playing[1], -1));
+        if (!prefs.Commit()) continue;
+        // A full pipe drops the news: the parent then holds the child to an earlier step.
+        [[maybe_unused]] const ssize_t sent = write(saved[1], &step, sizeof step);
       }
     }
-    close(playing[1]);
+    close(saved[1]);
     // Even rounds strike during the start, odd ones during play.
-    char none = 0;
-    const bool hasPlayed = round % 2 == 1 && read(playing[0], &none, 1) == 0;
+    int told = reached;
+    if (round % 2 == 1) {
+      ASSERT_EQ(read(saved[0], &told, sizeof told), sizeof told);
+    }
     usleep(round * 300);
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
-    close(playing[0]);
+    for (int step = 0; read(saved[0], &step, sizeof step) == sizeof step;) told = step;
+    close(saved[0]);
 
     const Preferences prefs(dir);
-    EXPECT_GE(prefs.GetInt("step"), reached + (hasPlayed ? 1 : 0));
+    EXPECT_GE(prefs.GetInt("step"), told) << "a step that was told saved is lost";
     reached = prefs.GetInt("step");
     EXPECT_EQ(prefs.GetInt("gems"), -reached);
     EXPECT_EQ(prefs.GetString("bulk").size(), reached % 7 * 1500U);
@@ -283,14 +297,16 @@ TEST_F(PreferencesTest, ASmallDiskTakesALongGameAndOneThatFillsLosesNothingSaved
   {
     Preferences prefs(dir);
     for (int number = 0; number < kKeys; ++number) prefs.SetInt(key(number), 0);
-    int saved = 0;
+    int failed = 0;
     for (int frame = 1; frame <= kFrames; ++frame) {
       for (int change = 0; change < 3; ++change) prefs.SetInt(key((frame * 7 + change * 101) % kKeys), frame);
       prefs.SetInt("frame", frame);
-      saved += prefs.Commit() ? 1 : 0;
+      prefs.Commit();
+      failed += prefs.IsFailing() ? 1 : 0;
+      DrawAFrame();
     }
-    EXPECT_EQ(saved, kFrames) << "the log took the room that the save needs";
-    EXPECT_FALSE(prefs.IsFailing());
+    EXPECT_EQ(failed, 0) << "the log took the room that the save needs";
+    EXPECT_TRUE(complaints.empty());
   }
   const auto rooms = [&key](const Preferences& prefs) {
     std::vector<int> levels;
@@ -321,6 +337,44 @@ TEST_F(PreferencesTest, ASmallDiskTakesALongGameAndOneThatFillsLosesNothingSaved
   EXPECT_EQ(rooms(prefs), saved);
   EXPECT_EQ(prefs.GetInt("frame"), kept);
   EXPECT_FALSE(fs::exists(dir / "prefs.damaged-1.db"));
+}
+
+// What would wait for the disk is left to another thread: each commit, the copies of the log into the file that keep it
+// short, and flushes. Only a save for going to the background or quitting waits, and then the file alone holds it all.
+TEST_F(PreferencesTest, NoCommitOrFlushWaitsForTheDiskButASaveDoes) {
+  constexpr int kFrames = 2000;
+  fs::create_directories(dir);
+  test::SmallDisk disk(dir, SIZE_MAX);
+  const std::thread::id frames = std::this_thread::get_id();
+  {
+    Preferences prefs(dir);
+    const int whileLoading = disk.SyncsOn(frames);
+    std::uintmax_t longestLog = 0;
+    for (int frame = 1; frame <= kFrames; ++frame) {
+      prefs.SetInt("frame", frame);
+      prefs.SetString("bulk" + std::to_string(frame % 5), std::string(frame % 3 * 1500, 'x'));
+      if (frame % 100 == 0) prefs.Flush();
+      prefs.Commit();
+      longestLog = std::max(longestLog, fs::file_size(dir / "prefs.db-wal"));
+      DrawAFrame();
+    }
+    EXPECT_EQ(disk.SyncsOn(frames), whileLoading);
+    EXPECT_GT(disk.SyncsOff(frames), kFrames / 100) << "the log was not copied back, or flushes were not made durable";
+    // As long as the copier takes to copy back, commits wait for it and are then gathered: the log stays short.
+    EXPECT_LT(longestLog, 4 * PrefsFile::kLogPages * (4096 + 24));
+    EXPECT_FALSE(prefs.IsFailing());
+
+    prefs.SetInt("frame", kFrames + 1);
+    EXPECT_TRUE(prefs.Save());
+    EXPECT_GT(disk.SyncsOn(frames), whileLoading);
+    const fs::path alone = dir.string() + "-file";
+    fs::create_directories(alone);
+    fs::copy_file(save, alone / "prefs.db", fs::copy_options::overwrite_existing);
+    EXPECT_EQ(Preferences(alone.string()).GetInt("frame"), kFrames + 1) << "the save stayed in the log";
+    fs::remove_all(alone);
+  }
+  EXPECT_EQ(Preferences(dir).GetInt("frame"), kFrames + 1);
+  EXPECT_TRUE(complaints.empty());
 }
 
 TEST_F(PreferencesTest, AFullOrUnwritableFolderIsSaidClearlyAndLeavesTheSaveIntact) {
