@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/draw/material.h"
 #include "engine/scene/component.h"
 
 namespace game {
@@ -23,7 +22,6 @@ class MarkerRing final : public engine::Component {
   engine::Handle<engine::SceneObject> ring;
   /// How far the middle of the marker's line lies within the zone's ring: half the line's width.
   float inside = 0.02F;
-  engine::Color dim{0.72F, 0.69F, 0.66F, 0.62F};
 };
 
 }  // namespace game
